@@ -1,0 +1,13 @@
+# tovik_add_module(<folder> USES <target>...)
+#
+# Makes the target tovik_<folder> of all sources in a folder. It sees its own headers and those of the targets that it
+# uses, so an include against the direction of the dependencies does not compile.
+function(tovik_add_module folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    add_library(tovik_${folder} OBJECT ${sources})
+    target_include_directories(tovik_${folder} PUBLIC ${folder})
+    target_link_libraries(tovik_${folder} PUBLIC ${arg_USES})
+    target_link_libraries(tovikweb PRIVATE tovik_${folder})
+    set_property(GLOBAL APPEND PROPERTY TOVIK_MODULES tovik_${folder})
+endfunction()

@@ -1,0 +1,19 @@
+#include "connection.h"
+
+#include "clock.h"
+#include "sql.h"
+
+bool openConnection(QSqlDatabase db)
+{
+    if (db.isOpen())
+        return true;
+    if (!db.open())
+        return false;
+
+    // The driver connects with three-byte UTF-8, which cannot carry an emoji.
+    const Sql sql(db, "openConnection() - SQL ERROR:");
+    sql.exec("SET NAMES utf8mb4");
+    if (Clock::isFixed())
+        sql.exec("SET timestamp = ?", Clock::seconds());
+    return true;
+}

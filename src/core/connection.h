@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+/// Opens a connection unless it is open, and prepares it for this program. Use it in place of QSqlDatabase::open(), and
+/// of QSqlDatabase::database() with its implicit opening. After a failure, the handle's lastError() says why.
+bool openConnection(QSqlDatabase db);

@@ -1,0 +1,97 @@
+#include "html.h"
+
+#include <QUrl>
+
+namespace {
+
+QLatin1String entityOf(QChar c)
+{
+    switch (c.unicode()) {
+    case '&':
+        return QLatin1String("&amp;");
+    case '<':
+        return QLatin1String("&lt;");
+    case '>':
+        return QLatin1String("&gt;");
+    case '"':
+        return QLatin1String("&quot;");
+    case '\'':
+        return QLatin1String("&#39;");
+    default:
+        return {};
+    }
+}
+
+/// The digit at a position, or -1.
+int digitAt(const QString &text, int position)
+{
+    const ushort c = position < text.size() ? text[position].unicode() : 0;
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+}
+
+} // namespace
+
+Markup Markup::escaped(const QString &text)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return entityOf(c).isNull(); }))
+        return Markup(text);
+
+    QString html;
+    for (const QChar c : text) {
+        if (const QLatin1String entity = entityOf(c); entity.isNull())
+            html += c;
+        else
+            html += entity;
+    }
+    return Markup(html);
+}
+
+Markup fillHtmlPattern(const QString &pattern, std::initializer_list<Html> values)
+{
+    int size = pattern.size();
+    for (const Html &value : values)
+        size += value.markup().toString().size();
+    QString html;
+    html.reserve(size);
+
+    int copied = 0;
+    for (int at = pattern.indexOf('%'); at >= 0; at = pattern.indexOf('%', at + 1)) {
+        int number = digitAt(pattern, at + 1);
+        int end = at + 2;
+        if (number > 0 && digitAt(pattern, end) >= 0)
+            number = number * 10 + digitAt(pattern, end++);
+        if (number < 1 || number > int(values.size()))
+            continue;
+        html += pattern.midRef(copied, at - copied);
+        html += values.begin()[number - 1].markup().toString();
+        copied = end;
+    }
+    html += pattern.midRef(copied);
+    return Markup(html);
+}
+
+Markup attributeIf(bool on, const char *name)
+{
+    return on ? fillHtml(" %1", name) : Markup();
+}
+
+Markup htmlOption(const Html &value, const Html &text, bool selected)
+{
+    return fillHtml(QStringLiteral("<option value=\"%1\"%2>%3</option>\n"), value, attributeIf(selected, "selected"),
+                    text);
+}
+
+Markup scriptString(const QString &text)
+{
+    QString literal;
+    for (const QChar c : text) {
+        const bool harmless = c.isPrint() && c != '\\' && entityOf(c).isNull() && (c == ' ' || !c.isSpace());
+        literal += harmless ? QString(c) : QString::asprintf("\\u%04x", c.unicode());
+    }
+    return Markup('"' + literal + '"');
+}
+
+QString queryValue(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, "/"));
+}

@@ -1,0 +1,128 @@
+#include "testdatabase.h"
+
+#include "connection.h"
+#include "sql.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+
+SqlResult mustRun(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {})
+{
+    SqlResult result = Sql(db, "TestDatabase:").execWith(statement, values);
+    if (!result)
+        qFatal("A fixture statement failed");
+    return result;
+}
+
+void mustOpen(const QSqlDatabase &db)
+{
+    if (!openConnection(db))
+        qFatal("No test database (run the test through scripts/with-database): %s", qPrintable(db.lastError().text()));
+}
+
+} // namespace
+
+TestDatabase::TestDatabase(const QString &schemaFile, const QString &prefix)
+{
+    const QString name = prefix + QString::number(QRandomGenerator::system()->generate64(), 36);
+    db = QSqlDatabase::addDatabase("QMYSQL", name);
+    db.setHostName("127.0.0.1");
+    db.setPort(qEnvironmentVariableIntValue("TOVIK_DB_PORT"));
+    db.setUserName(qEnvironmentVariable("TOVIK_DB_USER"));
+    db.setPassword(qEnvironmentVariable("TOVIK_DB_PASS"));
+    mustOpen(db);
+    exec("CREATE DATABASE " + name + " CHARACTER SET utf8mb4");
+    db.close();
+    db.setDatabaseName(name);
+    mustOpen(db);
+    load(schemaFile);
+}
+
+TestDatabase::~TestDatabase()
+{
+    const QString connectionName = db.connectionName();
+    mustOpen(db);
+    exec("DROP DATABASE " + name());
+    db = {};
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+void TestDatabase::load(const QString &file) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MYSQL_PWD", db.password());
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    client.setStandardInputFile(TOVIK_SOURCE_DIR "/platform/database/" + file);
+    client.start("mariadb", {"--no-defaults", "--default-character-set=utf8mb4", "--host=" + db.hostName(),
+                             "--port=" + QString::number(db.port()), "--user=" + db.userName(), name()});
+    if (!client.waitForFinished(-1) || client.exitCode() != 0)
+        qFatal("Cannot load %s: %s", qPrintable(file), client.readAllStandardError().constData());
+}
+
+void TestDatabase::clear() const
+{
+    mustOpen(db);
+    for (const QString &table : rows("SHOW TABLES"))
+        exec("DELETE FROM `" + table + '`');
+}
+
+uint TestDatabase::insert(const QString &table, const QVariantMap &row) const
+{
+    const QString statement = QString("INSERT INTO `%1` (`%2`) VALUES (?)").arg(table, row.keys().join("`, `"));
+    return mustRun(db, statement, {QVariant(row.values())}).insertId();
+}
+
+void TestDatabase::setVar(const QString &name, const QVariant &value) const
+{
+    exec("REPLACE INTO vars (name, value) VALUES (?, ?)", {name, value});
+}
+
+void TestDatabase::exec(const QString &statement, const QVariantList &values) const
+{
+    mustRun(db, statement, values);
+}
+
+QVariant TestDatabase::value(const QString &statement, const QVariantList &values) const
+{
+    SqlResult result = mustRun(db, statement, values);
+    return result.next() ? result.value(0) : QVariant();
+}
+
+QStringList TestDatabase::rows(const QString &statement, const QVariantList &values) const
+{
+    SqlResult result = mustRun(db, statement, values);
+    const int columns = result.query().record().count();
+    QStringList rows;
+    while (result.next()) {
+        QStringList cells;
+        for (int i = 0; i < columns; ++i)
+            cells.append(result.value(i).isNull() ? "NULL" : result.value(i).toString());
+        rows.append(cells.join('|'));
+    }
+    return rows;
+}
+
+int TestDatabase::count(const QString &table, const QString &condition) const
+{
+    return value(QString("SELECT COUNT(*) FROM `%1` WHERE %2").arg(table, condition)).toInt();
+}
+
+FailingWrites::FailingWrites(const TestDatabase &db, const QString &event, const QString &table,
+                             const QString &condition)
+    : db(db)
+    , trigger("fail_" + event + '_' + table)
+{
+    db.exec(QString("CREATE TRIGGER %1 BEFORE %2 ON `%3` FOR EACH ROW "
+                    "IF %4 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'made to fail'; END IF")
+                .arg(trigger, event, table, condition));
+}
+
+FailingWrites::~FailingWrites()
+{
+    db.exec("DROP TRIGGER " + trigger);
+}
