@@ -1,4 +1,83 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="sk">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>neuznané</source>
+        <translation>nicht anerkannt</translation>
+    </message>
+    <message>
+        <source>zaokrúhlenie</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>penalizácia</source>
+        <translation>Strafabzug</translation>
+    </message>
+    <message>
+        <source>posun</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <source>bez zaokrúhľovania</source>
+        <translation>ohne Rundung</translation>
+    </message>
+    <message>
+        <source>minúta</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>5 minút</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>15 minút</source>
+        <translation>15 Minuten</translation>
+    </message>
+    <message>
+        <source>30 minút</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>hodina</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>dochádzka je zablokovaná voči úpravám z dôvodu uzavretia dochádzky v nasledujúcich mesiacoch</source>
+        <translation>die Anwesenheit kann nicht bearbeitet werden, weil spätere Monate abgeschlossen sind</translation>
+    </message>
+    <message>
+        <source>zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>brigádnik</source>
+        <translation>Aushilfe</translation>
+    </message>
+    <message>
+        <source>agentúrny zamestnanec</source>
+        <translation>Leiharbeitnehmer</translation>
+    </message>
+    <message>
+        <source>dohodár</source>
+        <translation>Vertragsmitarbeiter</translation>
+    </message>
+    <message>
+        <source>Dohoda o brigádnickej práci študenta</source>
+        <translation>Vereinbarung über studentische Aushilfsarbeit</translation>
+    </message>
+    <message>
+        <source>Dohoda o pracovnej činnosti</source>
+        <translation>Vereinbarung über eine Arbeitstätigkeit</translation>
+    </message>
+    <message>
+        <source>Dohoda o vykonaní práce</source>
+        <translation>Vereinbarung über eine Arbeitsleistung</translation>
+    </message>
+    <message>
+        <source>P V</source>
+        <translation>P frei</translation>
+    </message>
+</context>
 </TS>

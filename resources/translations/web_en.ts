@@ -1,4 +1,83 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>neuznané</source>
+        <translation>unrecognised</translation>
+    </message>
+    <message>
+        <source>zaokrúhlenie</source>
+        <translation>rounding</translation>
+    </message>
+    <message>
+        <source>penalizácia</source>
+        <translation>penalty</translation>
+    </message>
+    <message>
+        <source>posun</source>
+        <translation>adjustment</translation>
+    </message>
+    <message>
+        <source>bez zaokrúhľovania</source>
+        <translation>no rounding</translation>
+    </message>
+    <message>
+        <source>minúta</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>5 minút</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>15 minút</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>30 minút</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>hodina</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>dochádzka je zablokovaná voči úpravám z dôvodu uzavretia dochádzky v nasledujúcich mesiacoch</source>
+        <translation>the attendance cannot be edited because the attendance of later months is closed</translation>
+    </message>
+    <message>
+        <source>zamestnanec</source>
+        <translation>employee</translation>
+    </message>
+    <message>
+        <source>brigádnik</source>
+        <translation>temporary worker</translation>
+    </message>
+    <message>
+        <source>agentúrny zamestnanec</source>
+        <translation>agency employee</translation>
+    </message>
+    <message>
+        <source>dohodár</source>
+        <translation>contract worker</translation>
+    </message>
+    <message>
+        <source>Dohoda o brigádnickej práci študenta</source>
+        <translation>Student work agreement</translation>
+    </message>
+    <message>
+        <source>Dohoda o pracovnej činnosti</source>
+        <translation>Agreement on work activity</translation>
+    </message>
+    <message>
+        <source>Dohoda o vykonaní práce</source>
+        <translation>Agreement on work performance</translation>
+    </message>
+    <message>
+        <source>P V</source>
+        <translation>P off</translation>
+    </message>
+</context>
 </TS>

@@ -17,3 +17,11 @@ bool openConnection(QSqlDatabase db)
         sql.exec("SET timestamp = ?", Clock::seconds());
     return true;
 }
+
+QSqlDatabase defaultConnection()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    if (db.isValid())
+        openConnection(db);
+    return db;
+}

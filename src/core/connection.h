@@ -5,3 +5,6 @@
 /// Opens a connection unless it is open, and prepares it for this program. Use it in place of QSqlDatabase::open(), and
 /// of QSqlDatabase::database() with its implicit opening. After a failure, the handle's lastError() says why.
 bool openConnection(QSqlDatabase db);
+
+/// The process's default connection, opened on demand. It is invalid when there is none, and on any thread but its own.
+QSqlDatabase defaultConnection();
