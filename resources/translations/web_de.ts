@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="sk">
 <context>
+    <name>FundsStatusModel</name>
+    <message>
+        <source>Fond</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>sekundy</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>Tage</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>neuznané</source>

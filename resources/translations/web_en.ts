@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk">
 <context>
+    <name>FundsStatusModel</name>
+    <message>
+        <source>Fond</source>
+        <translation>Fund</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>sekundy</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>days</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>neuznané</source>

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QVariant>
+#include <QVector>
+
+#include <map>
+
+/// The absence of one person on one day, before it is stored.
+struct FundAbsence
+{
+    uint uid = 0;
+    uint from = 0;     ///< Unix seconds
+    uint duration = 0; ///< seconds
+    uint fond = 0;     ///< the day's planned fund in seconds, by which a time becomes days
+
+    /// From a record map with these four keys.
+    static FundAbsence fromMap(const QVariantMap &record);
+};
+
+/// What checkNegativeFund() found.
+struct FundCheck
+{
+    enum Outcome {
+        Passed,    ///< the fund is not protected, or nobody's balance would be below 0
+        Negative,  ///< somebody's balance would be below 0
+        Failed,    ///< somebody's balance could not be computed
+        NoAbsences ///< the fund is protected and there was nothing to test
+    };
+
+    Outcome outcome = Passed;
+    int refusedPeople = 0;        ///< those whose balance is negative or unknown
+    std::map<uint, int> balances; ///< the computed ones by uid, in the fund's stored unit
+
+    /// Only then may the absences be written.
+    bool passed() const { return outcome == Passed; }
+};
+
+/// Whether the interruption type has a fund that must not go negative. checkNegativeFund() asks this itself; ask first
+/// only to save building the absences.
+bool isFundProtected(const QSqlDatabase &db, uint iid);
+
+/// Tests absences of one interruption type, of any people and in any order, against the type's fund: would each person
+/// still have 0 or more at the end of the year in which `end` lies? An absence takes the place of whatever its day has
+/// drawn so far. It is a test, not a reservation.
+///
+/// The balances are read on a connection of their own, without locks. So the caller may be inside a Transaction: the
+/// check neither waits for it, nor ends it, nor sees what it has not committed.
+FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsence> absences, qint64 end,
+                            uchar debugLevel = 0);
