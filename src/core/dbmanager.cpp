@@ -1,0 +1,418 @@
+#include "dbmanager.h"
+
+#include "clock.h"
+#include "connection.h"
+#include "sql.h"
+
+#include <QDebug>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QThread>
+
+namespace {
+
+constexpr char loadSchemeLabel[] = "DBManager:: NOT load scheme from infoDB!\nERROR:";
+constexpr char tenantOptions[] = "MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1";
+// Every thread waits for the mutex meanwhile, so a server that does not answer must not be waited for long.
+constexpr char infoTimeouts[] = "MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=10;";
+constexpr int maintenanceIntervalSeconds = 900;
+constexpr int maintenanceThrottleMs = 1000;
+
+bool belongsToThisThread(const QSqlDatabase &db)
+{
+    return db.driver()->thread() == QThread::currentThread();
+}
+
+/// A connection counts as open until it is closed, even when its server has been restarted.
+void closeIfLost(QSqlDatabase db)
+{
+    if (db.isOpen() && !Sql(db, Sql::silent).exec("DO 0"))
+        db.close();
+}
+
+void traceHandle(const char *operation, const QSqlDatabase &db)
+{
+    qDebug("DBManager::%s(host: '%s', port: %i, database: '%s', connection: '%s')", operation,
+           qUtf8Printable(db.hostName()), db.port(), qUtf8Printable(db.databaseName()),
+           qUtf8Printable(db.connectionName()));
+}
+
+} // namespace
+
+/// The info database for the length of one operation. A connection serves only the thread that made it, so any other
+/// thread gets a clone, which ends with the operation.
+class DBManager::InfoConnection
+{
+public:
+    enum Opening { OpenIfClosed, LeaveClosed };
+
+    explicit InfoConnection(DBManager &manager, Opening opening = OpenIfClosed);
+    ~InfoConnection();
+    Q_DISABLE_COPY_MOVE(InfoConnection)
+
+    explicit operator bool() const { return db.isOpen(); }
+    Sql sql(const char *label) const { return {db, label}; }
+
+private:
+    DBManager &manager;
+    QSqlDatabase db;
+    QString cloneName;
+};
+
+DBManager::InfoConnection::InfoConnection(DBManager &manager, Opening opening)
+    : manager(manager)
+    , db(manager.infoDB)
+{
+    const bool shouldOpen = opening == OpenIfClosed || db.isOpen();
+    if (db.isValid() && !belongsToThisThread(db)) {
+        cloneName = getConnectionNameFromToken(db.connectionName());
+        db = QSqlDatabase::cloneDatabase(db, cloneName);
+        db.setConnectOptions(infoTimeouts + db.connectOptions());
+    }
+    if (!shouldOpen)
+        return;
+    closeIfLost(db);
+    const bool opened = manager.checkOpenDB(db);
+    if (!manager.infoConnName.isEmpty() && manager.infoDB.connectionName() == manager.infoConnName)
+        manager.infoDBOpen = opened;
+}
+
+DBManager::InfoConnection::~InfoConnection()
+{
+    if (!cloneName.isEmpty()) {
+        db = {};
+        QSqlDatabase::removeDatabase(cloneName);
+    } else if (manager.closeInfoDB) {
+        db.close();
+    }
+}
+
+DBManager::DBManager()
+{
+    init();
+}
+
+DBManager::DBManager(const QSqlDatabase &infoDB, const QSqlDatabase &tovikDB)
+    : infoDB(infoDB)
+    , tovikDB(tovikDB)
+{
+    init();
+}
+
+DBManager::~DBManager()
+{
+    for (const QString &name : openedConnections.keys())
+        removeConnection(name);
+}
+
+void DBManager::init()
+{
+    debugLevel = 0;
+    closeInfoDB = false;
+    infoDBOpen = false;
+    infoConnName = "ORVEL.InfoDB";
+}
+
+void DBManager::setTovikDB(const QSqlDatabase &db)
+{
+    if (debugLevel >= 1)
+        traceHandle("setTovikDB", db);
+    const QMutexLocker lock(&mutex);
+    tovikDB = db;
+    tovikConnName = db.connectionName();
+}
+
+void DBManager::setInfoDB(const QSqlDatabase &db)
+{
+    if (debugLevel >= 1)
+        traceHandle("setInfoDB", db);
+    const QMutexLocker lock(&mutex);
+    infoDB = db;
+    infoConnName = db.connectionName();
+    infoDBOpen = bool(InfoConnection(*this));
+}
+
+void DBManager::setCloseInfoDB(bool close)
+{
+    const QMutexLocker lock(&mutex);
+    closeInfoDB = close;
+}
+
+QSqlDatabase DBManager::getTovikDB() const
+{
+    const QMutexLocker lock(&mutex);
+    return tovikDB;
+}
+
+QSqlDatabase DBManager::getInfoDB() const
+{
+    const QMutexLocker lock(&mutex);
+    return infoDB;
+}
+
+bool DBManager::isInfoDB()
+{
+    const QMutexLocker lock(&mutex);
+    // A caller that hears "no" asks nothing more of the info database, so nothing else would notice its return.
+    if (!infoDBOpen && infoDB.isValid() && infoDB.connectionName() == infoConnName)
+        infoDBOpen = bool(InfoConnection(*this));
+    if (debugLevel >= 2)
+        qDebug("DBManager::isInfoDB(): %s", infoDBOpen ? "TRUE" : "FALSE");
+    return infoDBOpen;
+}
+
+bool DBManager::checkOpenDB(const QSqlDatabase &db)
+{
+    if (openConnection(db))
+        return true;
+    qWarning() << "DBManager:: database" << db.databaseName() << "can NOT open! ERROR:" << db.lastError().text();
+    return false;
+}
+
+// Tenant connections
+
+QString DBManager::getConnectionNameFromToken(const QString &token)
+{
+    return QString("%2_dbc_%1").arg(token, QString::asprintf("%p", QThread::currentThreadId()));
+}
+
+QSqlDatabase DBManager::getDatabase(const QString &token)
+{
+    if (debugLevel >= 2)
+        qDebug("DBManager::getDatabase(%s)", qUtf8Printable(token));
+    const QMutexLocker lock(&mutex);
+    if (token.isEmpty())
+        return tovikDB;
+
+    const QString name = getConnectionNameFromToken(token);
+    // A new thread may get the id of one that has ended, but cannot use the connection which that one left.
+    if (openedConnections.contains(name) && !belongsToThisThread(openedConnections[name]))
+        removeConnection(name);
+    if (QSqlDatabase::contains(name)) {
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        closeIfLost(db);
+        checkOpenDB(db);
+        return db;
+    }
+
+    const DBSchemeRecord scheme = loadScheme(token);
+    if (!scheme.isComplete())
+        return defaultConnection();
+    const QSqlDatabase db = addTenantConnection(name, scheme);
+    if (openConnection(db))
+        return db;
+    qWarning() << "DBManager:: database" << scheme.name << "(token:" << token << ") NOT OPEN!";
+    if (db.lastError().isValid())
+        qWarning() << "SQL ERROR:" << db.lastError().text();
+    return defaultConnection();
+}
+
+DBSchemeRecord DBManager::loadScheme(const QString &token)
+{
+    const InfoConnection info(*this);
+    if (!info)
+        return {};
+    const QVariantMap row =
+        info.sql(loadSchemeLabel).row("SELECT * FROM `schemas` WHERE status = 1 AND token = ? LIMIT 1", token);
+    // Read as a C string, the password ends where its padding of zero bytes begins.
+    const QString pass = QString::fromUtf8(QByteArray::fromBase64(row["pass"].toByteArray()).constData());
+    const DBSchemeRecord scheme{row["name"].toString(), row["user"].toString(), pass, row["token"].toString()};
+    if (scheme.isComplete())
+        schemeCache.insert(token, scheme);
+    return scheme;
+}
+
+QSqlDatabase DBManager::addTenantConnection(const QString &name, const DBSchemeRecord &scheme)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", name);
+    db.setHostName(infoDB.hostName());
+    db.setPort(infoDB.port());
+    db.setDatabaseName(scheme.name);
+    db.setUserName(scheme.user);
+    db.setPassword(scheme.pass);
+    db.setConnectOptions(tenantOptions);
+    openedConnections.insert(name, db);
+    return db;
+}
+
+QString DBManager::getTokenBySchemaName(const QString &name)
+{
+    const QMutexLocker lock(&mutex);
+    const InfoConnection info(*this);
+    if (!info)
+        return {};
+    return info.sql(loadSchemeLabel)
+        .value("SELECT token FROM `schemas` WHERE status = 1 AND name = ? LIMIT 1", name)
+        .toString();
+}
+
+DBSchemeRecord DBManager::getDbConnRecord(const QString &token) const
+{
+    const QMutexLocker lock(&mutex);
+    return schemeCache.value(token);
+}
+
+bool DBManager::isDatabase(const QString &token) const
+{
+    const QMutexLocker lock(&mutex);
+    return QSqlDatabase::contains(getConnectionNameFromToken(token));
+}
+
+bool DBManager::isConnection(const QString &token) const
+{
+    const QMutexLocker lock(&mutex);
+    return openedConnections.contains(getConnectionNameFromToken(token));
+}
+
+// The host's rounds
+
+uint DBManager::tokensCount(bool active)
+{
+    if (debugLevel >= 1)
+        qDebug("DBManager::tokensCount(%s)", active ? "TRUE" : "FALSE");
+    const QMutexLocker lock(&mutex);
+    if (!infoDB.isValid())
+        return 0;
+    const InfoConnection info(*this, InfoConnection::LeaveClosed);
+    return info.sql("DBManager::tokensCount() - ERROR:")
+        .value("SELECT COUNT(*) FROM `schemas` WHERE status = ?", active)
+        .toUInt();
+}
+
+QStringList DBManager::selectTokens(const char *label, const QString &statement, const QVariantList &values)
+{
+    const InfoConnection info(*this);
+    if (!info)
+        return {};
+    QStringList tokens;
+    for (SqlResult row = info.sql(label).execWith(statement, values); row.next();)
+        tokens.append(row.value(0).toString());
+    return tokens;
+}
+
+QStringList DBManager::loadTokens4Maintenance(quint16 limit)
+{
+    if (debugLevel >= 1)
+        qDebug() << "DBManager::loadTokens4Maintenance(" << limit << ")";
+    const QMutexLocker lock(&mutex);
+    return selectTokens("DBManager:: NOT load schemas for maintenance from infoDB!\nERROR:",
+                        "SELECT token FROM `schemas` WHERE status = 1 "
+                        "AND (maintenance IS NULL OR maintenance + ? < UNIX_TIMESTAMP()) "
+                        "ORDER BY maintenance, sid LIMIT ?",
+                        {maintenanceIntervalSeconds, limit});
+}
+
+QStringList DBManager::loadTokens4Recalculate(quint16 limit)
+{
+    if (debugLevel >= 1)
+        qDebug() << "DBManager::loadTokens4Recalculate(" << limit << ")";
+    const QMutexLocker lock(&mutex);
+    return selectTokens("DBManager:: NOT load schemas for recalculate from infoDB!\nERROR:",
+                        "SELECT token FROM `schemas` WHERE status = 1 ORDER BY recalc, sid LIMIT ?", {limit});
+}
+
+QStringList DBManager::loadTokens(uint limit, uint offset)
+{
+    if (debugLevel >= 1)
+        qDebug("DBManager::loadTokens(limit: %u, offset: %u)", limit, offset);
+    const QMutexLocker lock(&mutex);
+    return selectTokens("DBManager::loadTokens NOT load schemas from infoDB!\nERROR:",
+                        "SELECT token FROM `schemas` WHERE status = 1 ORDER BY token, sid LIMIT ?, ?", {offset, limit});
+}
+
+bool DBManager::setMaintenance(const QString &token)
+{
+    const QMutexLocker lock(&mutex);
+    if (Clock::milliseconds() <= maintenanceStamps.value(token) + maintenanceThrottleMs)
+        return true;
+    const InfoConnection info(*this);
+    if (!info)
+        return false;
+    const QByteArray label = "DBManager:: cannot set maintenance for token " + token.toUtf8() + " !\nERROR:";
+    const bool stamped =
+        info.sql(label.constData())
+            .exec("UPDATE `schemas` SET maintenance = UNIX_TIMESTAMP() WHERE status = 1 AND token = ?", token)
+            .changedRows();
+    maintenanceStamps.insert(token, Clock::milliseconds());
+    return stamped;
+}
+
+bool DBManager::setRecalculated(const QString &token)
+{
+    const QMutexLocker lock(&mutex);
+    const InfoConnection info(*this);
+    if (!info)
+        return false;
+    const QByteArray label = "DBManager:: cannot set recalc of " + token.toUtf8() + " !\nERROR:";
+    return info.sql(label.constData())
+        .exec("UPDATE `schemas` SET recalc = UNIX_TIMESTAMP() WHERE status = 1 AND token = ?", token)
+        .changedRows();
+}
+
+// Unused connections
+
+void DBManager::setUnusedConnectionsEnabled(bool enabled)
+{
+    const QMutexLocker lock(&mutex);
+    if (enabled == unusedConnectionsEnabled)
+        return;
+    if (debugLevel >= 1)
+        qDebug() << "DBManager::setUnusedConnectionsEnabled(" << enabled << ")";
+    unusedConnectionsEnabled = enabled;
+    if (!enabled)
+        unusedConnections.clear();
+}
+
+void DBManager::addUnusedConnection(const QString &name)
+{
+    const QMutexLocker lock(&mutex);
+    if (!unusedConnectionsEnabled)
+        return;
+    if (debugLevel >= 1)
+        qDebug() << "DBManager::addUnusedConnection(" << name << ")";
+    if (name.isEmpty())
+        return;
+    if (isMasterConnection(name))
+        qWarning() << "DBManager::addUnusedConnection() Master connection" << name
+                   << "cannot add to unused connections!";
+    else
+        unusedConnections.append(name);
+}
+
+void DBManager::removeUnusedConnections()
+{
+    const QMutexLocker lock(&mutex);
+    if (!unusedConnectionsEnabled)
+        return;
+    if (debugLevel >= 2) {
+        qDebug() << "DBManager::removeUnusedConnections() - master connections:" << tovikConnName << infoConnName
+                 << QSqlDatabase::defaultConnection;
+    }
+    for (const QString &name : std::exchange(unusedConnections, {})) {
+        if (isMasterConnection(name)) {
+            qWarning() << "DBManager::removeUnusedConnections() - cannot remove master connection" << name;
+        } else if (connectionIsActive(name)) {
+            qWarning() << "DBManager::removeUnusedConnections() - can't remove active connection" << name;
+        } else {
+            if (debugLevel >= 1)
+                qDebug() << "DBManager::removeUnusedConnections() - removing:" << name;
+            removeConnection(name);
+        }
+    }
+}
+
+bool DBManager::connectionIsActive(const QString &name) const
+{
+    return (openedConnections.contains(name) ? openedConnections[name] : QSqlDatabase::database(name, false)).isOpen();
+}
+
+bool DBManager::isMasterConnection(const QString &name) const
+{
+    return QStringList{tovikConnName, infoConnName, "ORVEL.TOVIKDB", QSqlDatabase::defaultConnection}.contains(name);
+}
+
+void DBManager::removeConnection(const QString &name)
+{
+    openedConnections.remove(name);
+    QSqlDatabase::removeDatabase(name);
+}
