@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="sk">
 <context>
+    <name>ComboModelPeople</name>
+    <message>
+        <source>- všetci -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>nein</translation>
+    </message>
+</context>
+<context>
     <name>FundsStatusModel</name>
     <message>
         <source>Fond</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk">
 <context>
+    <name>ComboModelPeople</name>
+    <message>
+        <source>- všetci -</source>
+        <translation>- all -</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
     <name>FundsStatusModel</name>
     <message>
         <source>Fond</source>
