@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="sk">
 <context>
+    <name>ComboModelBranches</name>
+    <message>
+        <source>- bez strediska -</source>
+        <translation>- bez strediska -</translation>
+    </message>
+    <message>
+        <source>- žiadna -</source>
+        <translation>- žiadna -</translation>
+    </message>
+</context>
+<context>
+    <name>ComboModelGroups</name>
+    <message>
+        <source>- všetky -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>- žiadna -</source>
+        <translation>- keine -</translation>
+    </message>
+</context>
+<context>
+    <name>ComboModelInters</name>
+    <message>
+        <source>- všetky -</source>
+        <translation>- alle -</translation>
+    </message>
+</context>
+<context>
     <name>ComboModelPeople</name>
     <message>
         <source>- všetci -</source>
@@ -120,6 +149,10 @@
     <message>
         <source>P V</source>
         <translation>P frei</translation>
+    </message>
+    <message>
+        <source>POH = Pohotovosť</source>
+        <translation>POH = Bereitschaft</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk">
 <context>
+    <name>ComboModelBranches</name>
+    <message>
+        <source>- bez strediska -</source>
+        <translation>- without center -</translation>
+    </message>
+    <message>
+        <source>- žiadna -</source>
+        <translation>- none -</translation>
+    </message>
+</context>
+<context>
+    <name>ComboModelGroups</name>
+    <message>
+        <source>- všetky -</source>
+        <translation>- all -</translation>
+    </message>
+    <message>
+        <source>- žiadna -</source>
+        <translation>- none -</translation>
+    </message>
+</context>
+<context>
+    <name>ComboModelInters</name>
+    <message>
+        <source>- všetky -</source>
+        <translation>- all -</translation>
+    </message>
+</context>
+<context>
     <name>ComboModelPeople</name>
     <message>
         <source>- všetci -</source>
@@ -120,6 +149,10 @@
     <message>
         <source>P V</source>
         <translation>P off</translation>
+    </message>
+    <message>
+        <source>POH = Pohotovosť</source>
+        <translation>POH = Standby</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,55 @@
+#include "attendays.h"
+
+#include "sql.h"
+#include "tovik.h"
+
+namespace {
+
+qint64 dayOf(qint64 moment)
+{
+    return TOVIK::midnightFromTs(uint(moment));
+}
+
+} // namespace
+
+int countLockedDays(const QSqlDatabase &db, const char *label, uint uid, qint64 from, qint64 to)
+{
+    const auto locked = loadLockedDays(db, label, {uid}, from, to);
+    return locked ? locked->value(uid).size() : -1;
+}
+
+bool isDayLocked(const QSqlDatabase &db, const char *label, uint uid, qint64 moment)
+{
+    return countLockedDays(db, label, uid, moment, moment) != 0;
+}
+
+std::optional<QHash<uint, QSet<uint>>> loadLockedDays(const QSqlDatabase &db, const char *label,
+                                                      const QList<uint> &uids, qint64 from, qint64 to)
+{
+    SqlResult row =
+        Sql(db, label).exec("SELECT uid, `date` FROM atten WHERE uid IN (?) AND `date` BETWEEN ? AND ? AND `lock` != 0",
+                            uids, dayOf(from), to);
+    if (!row)
+        return std::nullopt;
+    QHash<uint, QSet<uint>> days;
+    while (row.next())
+        days[row.value("uid").toUInt()].insert(row.value("date").toUInt());
+    return days;
+}
+
+int markUncalculated(const QSqlDatabase &db, const char *label, uint uid, uint day)
+{
+    if (!uid || !day)
+        return 0;
+    const Sql sql(db, label);
+    const SqlResult marked =
+        sql.exec("UPDATE atten SET ok = -1 WHERE uid = ? AND `lock` = 0 AND `date` >= ?", uid, day);
+    if (!marked)
+        return DaysNotMarked;
+    const int count = marked.rowsAffected();
+
+    const qint64 lastCalc = TOVIK::prevMidnight(qMin<qint64>(day, TOVIK::currentMidnight()));
+    if (!sql.exec("UPDATE people SET lastCalc = ? WHERE uid = ? AND lastCalc > ?", lastCalc, uid, lastCalc))
+        return LastCalcNotMoved;
+    return count;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+
+#include <optional>
+
+// What every writer owes to a person's days in table `atten`: it leaves the locked ones alone, and marks the changed
+// ones for the attendance calculation. A failed statement is logged under the caller's label.
+
+/// The locked days among those that the span between two moments touches; -1 after a failure.
+int countLockedDays(const QSqlDatabase &db, const char *label, uint uid, qint64 from, qint64 to);
+
+/// Whether the day of a moment is locked. A day without a row is open; after a failure it counts as locked.
+bool isDayLocked(const QSqlDatabase &db, const char *label, uint uid, qint64 moment);
+
+/// The midnights of the locked days that the span touches, by person; nothing after a failure.
+std::optional<QHash<uint, QSet<uint>>> loadLockedDays(const QSqlDatabase &db, const char *label,
+                                                      const QList<uint> &uids, qint64 from, qint64 to);
+
+/// The failures of markUncalculated().
+enum MarkFailure { DaysNotMarked = -1, LastCalcNotMoved = -2 };
+
+/// Marks the person's open days from that day on, and moves `lastCalc` back before it and before today. Returns the
+/// number of days marked, or a MarkFailure. Does nothing for person 0 or day 0.
+int markUncalculated(const QSqlDatabase &db, const char *label, uint uid, uint day);
