@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="sk">
 <context>
+    <name>AttendanceSqlModel</name>
+    <message>
+        <source>POH</source>
+        <translation>POH</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Odprac.</source>
+        <translation>Gearb.</translation>
+    </message>
+    <message>
+        <source>Zmena</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Nočná</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>EM</translation>
+    </message>
+    <message>
+        <source>stravných lístkov</source>
+        <translation>Essensmarken</translation>
+    </message>
+    <message>
+        <source>Obed</source>
+        <translation>Mittag</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Rozdiel oproti dennému fondu (denné saldo)</source>
+        <translation>Differenz zum Tagessoll (Tagessaldo)</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>KPČ</source>
+        <translation>AZK</translation>
+    </message>
+    <message>
+        <source>Konto pracovného času</source>
+        <translation>Arbeitszeitkonto</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Ausbezahlt</translation>
+    </message>
+    <message>
+        <source>Preplatený nadčas</source>
+        <translation>Ausbezahlte Überstunden</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Verfallen</translation>
+    </message>
+    <message>
+        <source>Zrušený nadčas</source>
+        <translation>Verfallene Überstunden</translation>
+    </message>
+    <message>
+        <source>Prerušenia</source>
+        <translation>Unterbrechungen</translation>
+    </message>
+    <message>
+        <source>Príplatok</source>
+        <translation>Zuschlag</translation>
+    </message>
+    <message>
+        <source>Príplatkový čas</source>
+        <translation>Zuschlagszeit</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>kein Arbeitsverhältnis</translation>
+    </message>
+    <message>
+        <source>Sviatok: %1</source>
+        <translation>Feiertag: %1</translation>
+    </message>
+    <message>
+        <source>Denný fond: %1</source>
+        <translation>Tagessoll: %1</translation>
+    </message>
+    <message>
+        <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
+        <translation>Neben dem angezeigten Wert %1 (der ergänzt wurde, um das Tagessoll zu erfüllen) wird auch %2 abgezogen</translation>
+    </message>
+</context>
+<context>
     <name>ComboModelBranches</name>
     <message>
         <source>- bez strediska -</source>
@@ -70,6 +185,44 @@
     <message>
         <source>dni</source>
         <translation>Tage</translation>
+    </message>
+</context>
+<context>
+    <name>InterSumModel</name>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+</context>
+<context>
+    <name>PresentPeopleModel</name>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation>Gehen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sk">
 <context>
+    <name>AttendanceSqlModel</name>
+    <message>
+        <source>POH</source>
+        <translation>POH</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Odprac.</source>
+        <translation>Worked</translation>
+    </message>
+    <message>
+        <source>Zmena</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Nočná</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>MV</translation>
+    </message>
+    <message>
+        <source>stravných lístkov</source>
+        <translation>meal vouchers</translation>
+    </message>
+    <message>
+        <source>Obed</source>
+        <translation>Lunch</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Rozdiel oproti dennému fondu (denné saldo)</source>
+        <translation>Difference from the daily fund (daily balance)</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>KPČ</source>
+        <translation>WTA</translation>
+    </message>
+    <message>
+        <source>Konto pracovného času</source>
+        <translation>Working time account</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Paid out</translation>
+    </message>
+    <message>
+        <source>Preplatený nadčas</source>
+        <translation>Overtime paid out</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Zrušený nadčas</source>
+        <translation>Overtime cancelled</translation>
+    </message>
+    <message>
+        <source>Prerušenia</source>
+        <translation>Interruptions</translation>
+    </message>
+    <message>
+        <source>Príplatok</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Príplatkový čas</source>
+        <translation>Surcharge time</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>not employed</translation>
+    </message>
+    <message>
+        <source>Sviatok: %1</source>
+        <translation>Holiday: %1</translation>
+    </message>
+    <message>
+        <source>Denný fond: %1</source>
+        <translation>Daily fund: %1</translation>
+    </message>
+    <message>
+        <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
+        <translation>Besides the value shown, %1 (which was added to meet the daily fund), %2 is deducted too</translation>
+    </message>
+</context>
+<context>
     <name>ComboModelBranches</name>
     <message>
         <source>- bez strediska -</source>
@@ -70,6 +185,44 @@
     <message>
         <source>dni</source>
         <translation>days</translation>
+    </message>
+</context>
+<context>
+    <name>InterSumModel</name>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Interruption</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Total time</translation>
+    </message>
+</context>
+<context>
+    <name>PresentPeopleModel</name>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>arrival</translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation>departure</translation>
     </message>
 </context>
 <context>

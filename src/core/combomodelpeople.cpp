@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "logininfo.h"
 #include "personcolor.h"
+#include "personlabel.h"
 #include "sql.h"
 
 #include <QDebug>
@@ -162,15 +163,8 @@ int ComboModelPeople::rowIndexByUid(uint uid) const
 
 QString ComboModelPeople::displayName(int row) const
 {
-    QString name;
-    for (const Column column : {Surname, FirstName}) {
-        if (const QString part = cell(row, column).toString(); !part.isEmpty())
-            name += part + ' ';
-    }
-    if (name.isEmpty())
-        name = cell(row, Name).toString();
-    const uint pid = cell(row, Pid).toUInt();
-    return pid == 0 ? name : QString("[%1] %2").arg(QString::number(pid).rightJustified(pidLength, '0'), name);
+    const auto text = [&](Column column) { return cell(row, column).toString(); };
+    return PersonLabel{cell(row, Pid).toUInt(), text(Surname), text(FirstName), text(Name)}.text(pidLength);
 }
 
 QVariant ComboModelPeople::data(const QModelIndex &item, int role) const
