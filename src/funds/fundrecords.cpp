@@ -1,22 +1,23 @@
 #include "fundrecords.h"
 
 #include "fundtime.h"
-#include "sqlresult.h"
+#include "recordreader.h"
 
 #include <algorithm>
 #include <limits>
 
 FundRecord FundRecord::fromRow(const SqlResult &row)
 {
-    FundRecord fund;
-    fund.fid = row.value("fid").toUInt();
-    fund.unit = quint8(row.value("unit").toUInt());
-    fund.iid = quint16(row.value("iid").toUInt());
-    fund.type = quint8(row.value("type").toUInt());
-    fund.annulYearly = row.value("annulYearly").toBool();
-    fund.info = row.value("info").toBool();
-    fund.noNegative = row.value("noNegative").toBool();
-    return fund;
+    static const RecordColumn<FundRecord> columns[] = {
+        {"fid", &FundRecord::fid},
+        {"unit", &FundRecord::unit},
+        {"iid", &FundRecord::iid},
+        {"type", &FundRecord::type},
+        {"annulYearly", &FundRecord::annulYearly},
+        {"info", &FundRecord::info},
+        {"noNegative", &FundRecord::noNegative},
+    };
+    return readRecord(row, columns);
 }
 
 int FundRecord::amountOf(int time, int dayFund) const
@@ -41,15 +42,12 @@ QString FundRecord::toString() const
 
 FundMoveRecord FundMoveRecord::fromRow(const SqlResult &row)
 {
-    FundMoveRecord move;
-    move.fmid = row.value("fmid").toUInt();
-    move.type = quint8(row.value("type").toUInt());
-    move.day = row.value("day").toUInt();
-    move.value = row.value("value").toInt();
-    move.fid = row.value("fid").toUInt();
-    move.uid = row.value("uid").toUInt();
-    move.locked = quint8(row.value("locked").toUInt());
-    return move;
+    static const RecordColumn<FundMoveRecord> columns[] = {
+        {"fmid", &FundMoveRecord::fmid},     {"type", &FundMoveRecord::type}, {"day", &FundMoveRecord::day},
+        {"value", &FundMoveRecord::value},   {"fid", &FundMoveRecord::fid},   {"uid", &FundMoveRecord::uid},
+        {"locked", &FundMoveRecord::locked},
+    };
+    return readRecord(row, columns);
 }
 
 QString FundMoveRecord::uniqueKey() const
