@@ -1,0 +1,142 @@
+#include "config.h"
+
+#include "startuperror.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QThread>
+
+namespace {
+
+constexpr int defaultPort = 8080;
+constexpr int maxPort = 65535;
+constexpr int maxWorkers = 1024;
+constexpr int maxDebugLevel = 3;
+
+/// Hands out the values of an INI file checked, and remembers which keys nobody has asked for.
+class IniReader
+{
+public:
+    explicit IniReader(const QString &file)
+        : file(file)
+        , settings(file, QSettings::IniFormat)
+    {
+        if (QFile probe(file); !probe.open(QIODevice::ReadOnly))
+            throw StartupError(QString("cannot read %1: %2").arg(file, probe.errorString()));
+        settings.setIniCodec("UTF-8");
+        unreadKeys = settings.allKeys();
+        if (settings.status() != QSettings::NoError)
+            throw StartupError(file + " is not an INI file");
+    }
+
+    bool hasSection(const QString &name) const { return settings.childGroups().contains(name); }
+
+    /// A key without a fallback is required.
+    QString text(const QString &key, const QVariant &fallback = {})
+    {
+        const QVariant value = take(key, fallback);
+        if (!value.isValid())
+            reject(key, "is missing");
+        if (value.type() == QVariant::StringList)
+            reject(key, "has a comma, so it needs double quotes");
+        return value.toString();
+    }
+
+    QString nonEmptyText(const QString &key)
+    {
+        const QString value = text(key);
+        if (value.isEmpty())
+            reject(key, "is empty");
+        return value;
+    }
+
+    int number(const QString &key, int min, int max, const QVariant &fallback = {})
+    {
+        bool ok = false;
+        const int value = text(key, fallback).toInt(&ok);
+        if (!ok || value < min || value > max)
+            reject(key, QString("must be a number from %1 to %2").arg(min).arg(max));
+        return value;
+    }
+
+    /// Words between commas or blanks.
+    QStringList list(const QString &key)
+    {
+        return take(key, {}).toStringList().join(' ').replace(',', ' ').split(' ', Qt::SkipEmptyParts);
+    }
+
+    void rejectUnknownKeys() const
+    {
+        if (!unreadKeys.isEmpty())
+            reject(unreadKeys.first(), "is not a setting");
+    }
+
+    [[noreturn]] void reject(const QString &key, const QString &reason) const
+    {
+        const QString name = key.contains('/') ? '[' + key.section('/', 0, 0) + "] " + key.section('/', 1) : key;
+        throw StartupError(QString("%1: %2 %3").arg(file, name, reason));
+    }
+
+private:
+    QVariant take(const QString &key, const QVariant &fallback)
+    {
+        unreadKeys.removeOne(key);
+        return settings.value(key, fallback);
+    }
+
+    const QString file;
+    QSettings settings;
+    QStringList unreadKeys;
+};
+
+QHostAddress readAddress(IniReader &ini, const QString &key)
+{
+    const QHostAddress address(ini.text(key, "127.0.0.1"));
+    if (address.isNull())
+        ini.reject(key, "must be an IP address");
+    return address;
+}
+
+QList<Subnet> readSubnets(IniReader &ini, const QString &key)
+{
+    QList<Subnet> subnets;
+    for (const QString &word : ini.list(key)) {
+        const Subnet subnet = QHostAddress::parseSubnet(word);
+        // Qt would take a truncated address such as "10" for a whole network.
+        if (subnet.first.isNull() || (!word.contains('/') && subnet.first != QHostAddress(word)))
+            ini.reject(key, "must list IP addresses or subnets, not " + word);
+        subnets.append(subnet);
+    }
+    return subnets;
+}
+
+DatabaseConfig readDatabase(IniReader &ini, const QString &section)
+{
+    DatabaseConfig db;
+    db.host = ini.nonEmptyText(section + "/host");
+    db.port = quint16(ini.number(section + "/port", 1, maxPort));
+    db.dbName = ini.nonEmptyText(section + "/dbName");
+    db.user = ini.nonEmptyText(section + "/user");
+    db.pass = ini.text(section + "/pass");
+    return db;
+}
+
+} // namespace
+
+Config Config::read(const QString &file)
+{
+    IniReader ini(file);
+    Config config;
+    config.address = readAddress(ini, "HTTP/address");
+    config.port = quint16(ini.number("HTTP/port", 0, maxPort, defaultPort));
+    config.workers = ini.number("HTTP/workers", 1, maxWorkers, QThread::idealThreadCount());
+    config.modules = ini.list("HTTP/modules");
+    config.debugLevel = quint8(ini.number("HTTP/debugLevel", 0, maxDebugLevel, 0));
+    config.trustedProxies = readSubnets(ini, "HTTP/trustedProxies");
+    if (ini.hasSection("InfoDB"))
+        config.infoDb = readDatabase(ini, "InfoDB");
+    if (ini.hasSection("DB") || !config.infoDb)
+        config.db = readDatabase(ini, "DB");
+    ini.rejectUnknownKeys();
+    return config;
+}

@@ -1,0 +1,70 @@
+#include "dispatcher.h"
+
+#include "plugin.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The cookie "token". Of several the last one counts, as it does for the plugin.
+QByteArray loginToken(const HttpRequest &request)
+{
+    const QByteArray prefix = "token=";
+    QByteArray token;
+    for (const QByteArray &piece : request.values("cookie").join(';').split(';')) {
+        if (const QByteArray cookie = piece.trimmed(); cookie.startsWith(prefix))
+            token = cookie.mid(prefix.size());
+    }
+    return token;
+}
+
+void removeForwardedHeaders(QVector<HttpHeader> &headers)
+{
+    const auto isForwarded = [](const HttpHeader &header) { return header.name.toLower().startsWith("x-forwarded-"); };
+    headers.erase(std::remove_if(headers.begin(), headers.end(), isForwarded), headers.end());
+}
+
+} // namespace
+
+Dispatcher::Dispatcher(const Config &config, const Plugin &plugin, QReadWriteLock *useLock)
+    : paths(plugin.paths())
+    , trustedProxies(config.trustedProxies)
+{
+    for (int i = 0; i < config.workers; ++i)
+        workers.push_back(std::make_unique<WorkerThread>(plugin, useLock));
+}
+
+void Dispatcher::dispatch(HttpRequest request, const HttpReply &reply)
+{
+    if (!isPluginPath(request.url.path()))
+        return reply(plainAnswer(HttpStatus::NotFound));
+    if (!isTrustedProxy(request.peer))
+        removeForwardedHeaders(request.headers);
+    workerFor(request).serve(request, reply);
+}
+
+/// Each path stands for itself and all below it, but "/" for the root alone.
+bool Dispatcher::isPluginPath(const QString &path) const
+{
+    return std::any_of(paths.begin(), paths.end(), [folder = path + '/'](const QString &served) {
+        return folder.startsWith(served + '/', Qt::CaseInsensitive) && (served != "/" || folder == "//");
+    });
+}
+
+bool Dispatcher::isTrustedProxy(const QHostAddress &peer) const
+{
+    // An IPv6 socket shows its IPv4 peers as ::ffff:a.b.c.d.
+    const QHostAddress ipv4(peer.toIPv4Address());
+    const QHostAddress address = peer.isEqual(ipv4, QHostAddress::ConvertV4MappedToIPv4) ? ipv4 : peer;
+    return std::any_of(trustedProxies.begin(), trustedProxies.end(),
+                       [&address](const Subnet &subnet) { return address.isInSubnet(subnet); });
+}
+
+/// A login stays with one worker, which keeps its temporary files; tokens are random, so they spread evenly.
+WorkerThread &Dispatcher::workerFor(const HttpRequest &request) const
+{
+    if (const QByteArray token = loginToken(request); !token.isEmpty())
+        return *workers[qHash(token) % workers.size()];
+    return **std::min_element(workers.begin(), workers.end(),
+                              [](const auto &one, const auto &other) { return one->backlog() < other->backlog(); });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "config.h"
+#include "workerthread.h"
+
+#include <memory>
+#include <vector>
+
+/// Owns the workers, and decides whether a request reaches the plugin, with which headers, and on which worker.
+class Dispatcher
+{
+public:
+    Dispatcher(const Config &config, const Plugin &plugin, QReadWriteLock *useLock);
+
+    void dispatch(HttpRequest request, const HttpReply &reply);
+
+private:
+    bool isPluginPath(const QString &path) const;
+    bool isTrustedProxy(const QHostAddress &peer) const;
+    WorkerThread &workerFor(const HttpRequest &request) const;
+
+    const QStringList paths;
+    const QList<Subnet> trustedProxies;
+    std::vector<std::unique_ptr<WorkerThread>> workers;
+};

@@ -1,0 +1,255 @@
+#include "httpconnection.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <optional>
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+namespace {
+
+using Tcp = asio::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
+
+/// How long a client may go on sending after the last answer.
+constexpr auto lingerTime = std::chrono::seconds(5);
+constexpr unsigned http10 = 10;
+
+QByteArray bytes(beast::string_view text)
+{
+    return {text.data(), int(text.size())};
+}
+
+/// The status that answers a failed read; none when the client has left or kept silent.
+const char *refusalFor(const beast::error_code &error)
+{
+    if (error == http::error::header_limit || error == http::error::buffer_overflow)
+        return HttpStatus::HeadersTooLarge;
+    if (error == http::error::body_limit)
+        return HttpStatus::PayloadTooLarge;
+    const bool isParseError = error.category() == make_error_code(http::error::bad_method).category();
+    return isParseError && error != http::error::end_of_stream ? HttpStatus::BadRequest : nullptr;
+}
+
+class Connection : public HttpConnection, public std::enable_shared_from_this<Connection>
+{
+public:
+    Connection(Tcp::socket socket, const HttpLimits &limits, const HttpHandler &handler, const OnClosed &onClosed)
+        : stream(std::move(socket))
+        , buffer(2 * size_t(limits.headerBytes))
+        , limits(limits)
+        , handler(handler)
+        , onClosed(onClosed)
+    {}
+
+    void readHeader();
+    void finish() override;
+
+private:
+    using Step = void (Connection::*)(const beast::error_code &, size_t);
+
+    /// A completion handler that keeps the connection alive until the step has run.
+    auto then(Step step)
+    {
+        return [self = shared_from_this(), step](const beast::error_code &error, size_t size) {
+            (self.get()->*step)(error, size);
+        };
+    }
+
+    void onHeader(const beast::error_code &error, size_t size);
+    bool takeHeader();
+    QByteArray ownAuthority() const;
+    void readBody(const beast::error_code &error, size_t);
+    void handle();
+    void fail(const beast::error_code &error);
+    void refuse(const char *status);
+    void answer(const QByteArray &raw);
+    void send(const QByteArray &data, Step next);
+    void onAnswered(const beast::error_code &error, size_t);
+    void linger(const beast::error_code &error, size_t);
+    void close();
+
+    beast::tcp_stream stream;
+    beast::flat_buffer buffer;
+    const HttpLimits limits;
+    const HttpHandler handler;
+    const OnClosed onClosed;
+
+    std::optional<http::request_parser<http::string_body>> parser;
+    HttpRequest request;
+    SteadyClock::time_point bodyDeadline;
+    QByteArray output;
+    bool keepAlive = true;
+    bool owesAnswer = false;
+    bool finishing = false;
+};
+
+void Connection::readHeader()
+{
+    parser.emplace();
+    parser->header_limit(limits.headerBytes);
+    parser->body_limit(limits.bodyBytes);
+    stream.expires_after(limits.idle);
+    http::async_read_header(stream, buffer, *parser, then(&Connection::onHeader));
+}
+
+void Connection::finish()
+{
+    finishing = true;
+    if (!owesAnswer)
+        stream.close();
+}
+
+void Connection::onHeader(const beast::error_code &error, size_t size)
+{
+    if (error)
+        return fail(error);
+    // The parser's own limit misses a header that arrives in pieces.
+    if (size > limits.headerBytes)
+        return refuse(HttpStatus::HeadersTooLarge);
+    if (!takeHeader())
+        return refuse(HttpStatus::BadRequest);
+
+    bodyDeadline = SteadyClock::now() + limits.transfer;
+    if (parser->get().version() > http10 && beast::iequals(parser->get()[http::field::expect], "100-continue"))
+        send("HTTP/1.1 100 Continue\r\n\r\n", &Connection::readBody);
+    else
+        readBody({}, 0);
+}
+
+/// Runs before the body is read, whose trailer fields would otherwise pass for headers.
+bool Connection::takeHeader()
+{
+    const auto &header = parser->get();
+    beast::error_code ignored;
+    request = {};
+    request.method = header.method() == http::verb::head ? "GET" : bytes(header.method_string());
+    request.peer = QHostAddress(stream.socket().remote_endpoint(ignored).data());
+    for (const auto &field : header)
+        request.headers.append({bytes(field.name_string()), bytes(field.value())});
+    keepAlive = parser->keep_alive();
+
+    QByteArrayList hosts = request.values("host");
+    if (hosts.isEmpty() && header.version() == http10)
+        hosts.append(ownAuthority());
+    if (hosts.size() == 1)
+        request.url = requestUrl(bytes(header.target()), hosts.first());
+
+    const bool bodyEndIsKnown = parser->chunked() || header.count(http::field::transfer_encoding) == 0;
+    return request.url.isValid() && bodyEndIsKnown;
+}
+
+QByteArray Connection::ownAuthority() const
+{
+    beast::error_code ignored;
+    const Tcp::endpoint endpoint = stream.socket().local_endpoint(ignored);
+    QUrl url;
+    url.setHost(QHostAddress(endpoint.data()).toString());
+    url.setPort(endpoint.port());
+    return url.authority().toLatin1();
+}
+
+void Connection::readBody(const beast::error_code &error, size_t)
+{
+    if (error || finishing)
+        return fail(error);
+    if (parser->is_done())
+        return handle();
+    // The size of a read follows the buffer's capacity.
+    buffer.reserve(buffer.max_size());
+    stream.expires_at(std::min(SteadyClock::now() + limits.idle, bodyDeadline));
+    http::async_read_some(stream, buffer, *parser, then(&Connection::readBody));
+}
+
+void Connection::handle()
+{
+    owesAnswer = true;
+    request.body = QByteArray::fromStdString(parser->get().body());
+    std::string().swap(parser->get().body());
+
+    // The reply holds the connection weakly, so that it is never destroyed on the replying thread.
+    handler(std::exchange(request, {}), [executor = stream.get_executor(), weak = weak_from_this()](const auto &raw) {
+        asio::post(executor, [weak, raw] {
+            if (const auto self = weak.lock())
+                self->answer(raw);
+        });
+    });
+}
+
+void Connection::fail(const beast::error_code &error)
+{
+    if (const char *status = refusalFor(error))
+        refuse(status);
+    else
+        close();
+}
+
+void Connection::refuse(const char *status)
+{
+    keepAlive = false;
+    answer(plainAnswer(status));
+}
+
+void Connection::answer(const QByteArray &raw)
+{
+    const bool withBody = parser->get().method() != http::verb::head;
+    send(frameAnswer(raw, withBody, keepAlive && !finishing), &Connection::onAnswered);
+}
+
+void Connection::send(const QByteArray &data, Step next)
+{
+    output = data;
+    stream.expires_after(limits.transfer);
+    asio::async_write(stream, asio::buffer(output.constData(), size_t(output.size())), then(next));
+}
+
+void Connection::onAnswered(const beast::error_code &error, size_t)
+{
+    output.clear();
+    owesAnswer = false;
+    if (error || finishing)
+        return close();
+    if (keepAlive)
+        return readHeader();
+
+    beast::error_code shutdownError;
+    stream.socket().shutdown(Tcp::socket::shutdown_send, shutdownError);
+    stream.expires_after(lingerTime);
+    linger(shutdownError, 0);
+}
+
+/// Discards what the client still sends. Closing over unread input would reset the connection, and the client might
+/// never see why it was refused.
+void Connection::linger(const beast::error_code &error, size_t)
+{
+    if (error)
+        return close();
+    buffer.clear();
+    stream.async_read_some(buffer.prepare(buffer.max_size()), then(&Connection::linger));
+}
+
+void Connection::close()
+{
+    stream.close();
+    onClosed(this);
+}
+
+} // namespace
+
+std::shared_ptr<HttpConnection> HttpConnection::start(Tcp::socket socket, const HttpLimits &limits,
+                                                      const HttpHandler &handler, const OnClosed &onClosed)
+{
+    beast::error_code ignored;
+    socket.set_option(Tcp::no_delay(true), ignored);
+    const auto connection = std::make_shared<Connection>(std::move(socket), limits, handler, onClosed);
+    connection->readHeader();
+    return connection;
+}

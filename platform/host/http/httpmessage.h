@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QUrl>
+#include <QVector>
+
+#include <chrono>
+#include <functional>
+
+struct HttpHeader
+{
+    QByteArray name;
+    QByteArray value;
+};
+
+struct HttpRequest
+{
+    QByteArray method; ///< a HEAD request arrives as "GET"
+    QUrl url;          ///< absolute
+    QVector<HttpHeader> headers;
+    QByteArray body;
+    QHostAddress peer;
+
+    /// The values of the headers of a name, whatever its case, in their order.
+    QByteArrayList values(const char *name) const;
+};
+
+/// Takes a raw answer: status line, header lines, blank line and body. Call it once, on any thread.
+using HttpReply = std::function<void(const QByteArray &answer)>;
+/// Runs on the network thread, so it must not block.
+using HttpHandler = std::function<void(const HttpRequest &request, const HttpReply &reply)>;
+
+/// How much room and time a client gets.
+struct HttpLimits
+{
+    quint32 headerBytes = 16 * 1024;
+    quint32 bodyBytes = 16 * 1024 * 1024;
+    /// For the whole header of the next request, and for each pause within a body.
+    std::chrono::milliseconds idle = std::chrono::seconds(30);
+    /// For a whole body or a whole answer.
+    std::chrono::milliseconds transfer = std::chrono::minutes(5);
+};
+
+/// The status lines that the server sends by itself.
+namespace HttpStatus {
+constexpr char BadRequest[] = "400 Bad Request";
+constexpr char NotFound[] = "404 Not Found";
+constexpr char PayloadTooLarge[] = "413 Payload Too Large";
+constexpr char HeadersTooLarge[] = "431 Request Header Fields Too Large";
+constexpr char InternalError[] = "500 Internal Server Error";
+} // namespace HttpStatus
+
+/// A raw answer whose body is its status.
+QByteArray plainAnswer(const char *status);
+
+/// The absolute URL of a request; invalid unless the target is a path or an HTTP URL and the host is a name or an
+/// address with an optional port.
+QUrl requestUrl(const QByteArray &target, const QByteArray &host);
+
+/// A raw answer as it goes out, with the server's own Date, Content-Length and Connection. What is no answer becomes a
+/// 500.
+QByteArray frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive);

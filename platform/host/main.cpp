@@ -1,0 +1,68 @@
+#include "config.h"
+#include "databases.h"
+#include "dispatcher.h"
+#include "httpserver.h"
+#include "plugin.h"
+#include "process.h"
+#include "startuperror.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+QString configFileArgument()
+{
+    const QCommandLineOption config("config", "Reads the settings from this INI file.", "FILE");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Serves Tovik Web over HTTP.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(config);
+    parser.process(*qApp);
+    if (!parser.isSet(config) || !parser.positionalArguments().isEmpty())
+        throw StartupError("expected --config FILE; see --help");
+    return parser.value(config);
+}
+
+void serve(const Config &config)
+{
+    // Declared first, so that it outlives the workers and the replies that they hold.
+    HttpServer server;
+    if (!server.listen(config.address, config.port)) {
+        throw StartupError(QString("cannot listen on %1 port %2: %3")
+                               .arg(config.address.toString(), QString::number(config.port), server.errorString()));
+    }
+    Databases databases(config);
+    Plugin plugin(config, databases.manager());
+    Dispatcher dispatcher(config, plugin, databases.useLock());
+
+    server.start([&](const HttpRequest &request, const HttpReply &reply) { dispatcher.dispatch(request, reply); });
+    qInfo("Tovik Web %s is listening on %s", qUtf8Printable(plugin.version()), server.url().toEncoded().constData());
+    quitOnSignals();
+    QCoreApplication::exec();
+    server.stop();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    prepareProcess();
+    const QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationName("tovik-server");
+    QCoreApplication::setApplicationVersion(TOVIK_SERVER_VERSION);
+
+    try {
+        const Config config = Config::read(configFileArgument());
+        startLog(config.debugLevel);
+        serve(config);
+    } catch (const StartupError &error) {
+        std::fprintf(stderr, "tovik-server: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    qInfo("Stopped");
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,97 @@
+#include "process.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSocketNotifier>
+#include <QTextCodec>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/signalfd.h>
+
+namespace {
+
+bool logsDebug = false;
+
+sigset_t stopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
+
+/// Each client takes a descriptor, and with the usual 1024 a crowd of idle ones would leave none for the database.
+void raiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+const char *kindName(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return "debug";
+    case QtInfoMsg:
+        return "info";
+    case QtWarningMsg:
+        return "warning";
+    case QtCriticalMsg:
+        return "critical";
+    case QtFatalMsg:
+        break;
+    }
+    return "fatal";
+}
+
+void writeLog(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg && !logsDebug)
+        return;
+    // Further lines are indented, so that a text from outside cannot pose as an entry of its own.
+    const QByteArray text = message.toUtf8().replace('\r', "").replace('\n', "\n    ");
+    const QByteArray time = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toLatin1();
+    std::fprintf(stderr, "%s %s: %s\n", time.constData(), kindName(type), text.constData());
+}
+
+} // namespace
+
+void prepareProcess()
+{
+    // Icons and PDF files need a GUI application, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's start-up warns of the missing desktop session.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (type != QtWarningMsg)
+            writeLog(type, context, message);
+    });
+    // Without TZ, the C library looks at the zone's file anew for every conversion of a local time.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    raiseDescriptorLimit();
+
+    // Threads inherit the mask, so that no signal interrupts a worker.
+    const sigset_t set = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void quitOnSignals()
+{
+    const sigset_t set = stopSignals();
+    auto *notifier = new QSocketNotifier(signalfd(-1, &set, SFD_CLOEXEC), QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
+}
+
+void startLog(quint8 debugLevel)
+{
+    logsDebug = debugLevel > 0;
+    qInstallMessageHandler(writeLog);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtGlobal>
+
+/// Sets up the process for serving. Call it before the application object and any thread exist.
+void prepareProcess();
+
+/// Makes SIGINT and SIGTERM end the application's event loop, also one that came since prepareProcess().
+void quitOnSignals();
+
+/// Sends Qt's messages to standard error with their time and kind; debug messages only above level 0.
+void startLog(quint8 debugLevel);
