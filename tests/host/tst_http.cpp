@@ -1,0 +1,173 @@
+#include "httpclient.h"
+#include "httpserver.h"
+
+#include <QTest>
+
+#include <future>
+#include <list>
+
+namespace {
+
+constexpr int megabyte = 1024 * 1024;
+
+/// Answers with what it was asked; the path /raw with the request's body as the whole answer.
+void echo(const HttpRequest &request, const HttpReply &reply)
+{
+    if (request.url.path() == "/raw")
+        return reply(request.body);
+    reply("HTTP/1.1 200 OK\r\nX-Notes: " + request.values("x-note").join(',') + "\r\n\r\n" + request.method + ' '
+          + request.url.toEncoded() + ' ' + request.body);
+}
+
+struct RunningServer : HttpServer
+{
+    explicit RunningServer(const HttpLimits &limits = {}, const HttpHandler &handler = echo)
+        : HttpServer(limits)
+    {
+        listen(QHostAddress::LocalHost, 0);
+        start(handler);
+    }
+
+    quint16 port() const { return quint16(url().port()); }
+};
+
+const QByteArrayList stalledRequests = {"", "GET / HTTP/1.1\r\nHost: a\r\nX-Note: to be contin",
+                                        "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nhalf"};
+
+} // namespace
+
+class TestHttp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void servesOneRequestAfterAnother()
+    {
+        const RunningServer server;
+        HttpClient client(server.port());
+        client.send(HttpClient::request("POST", "/a?r=%2Fb", {}, "x=1") + HttpClient::request("HEAD", "/b")
+                    + HttpClient::request("GET", "//c", {"Connection: close"}));
+
+        QCOMPARE(client.receive().body, "POST http://tovik.test/a?r=%2Fb x=1");
+        const HttpAnswer head = client.receive(false);
+        QCOMPARE(head.header("content-length").toInt(), QByteArray("GET http://tovik.test/b ").size());
+        QCOMPARE(client.receive().body, "GET http://tovik.test//c ");
+        QVERIFY(client.waitForClose());
+
+        HttpClient old(server.port());
+        QCOMPARE(old.exchange("GET /d HTTP/1.0\r\n\r\n").body, "GET " + server.url().toEncoded() + "/d ");
+        QVERIFY(old.waitForClose());
+    }
+
+    void readsEveryKindOfBody()
+    {
+        const RunningServer server;
+        HttpClient client(server.port());
+        const QByteArray largest(16 * megabyte, 'x');
+        QVERIFY(client.post("/", largest).body.endsWith(' ' + largest));
+
+        const QByteArrayList headers = {"Transfer-Encoding: chunked", "Expect: 100-continue", "X-Note: header"};
+        QCOMPARE(client.exchange(HttpClient::request("POST", "/", headers)).status, 100);
+        const HttpAnswer answer = client.exchange("2\r\nab\r\n1\r\nc\r\n0\r\nX-Note: trailer\r\n\r\n");
+        QCOMPARE(answer.body, "POST http://tovik.test/ abc");
+        QCOMPARE(answer.header("x-notes"), "header");
+    }
+
+    void framesEveryAnswerItself()
+    {
+        const RunningServer server;
+        HttpClient client(server.port());
+        QCOMPARE(client.post("/raw", "HTTP/1.1 404 File not found\r\n\r\n").header("content-length"), "0");
+
+        const HttpAnswer answer = client.post("/raw", "HTTP/1.1 200 OK\r\ncontent-length: 1\r\n\r\na\r\n\r\nb");
+        QCOMPARE(answer.headers.count("content-length"), 1);
+        QCOMPARE(answer.body, "a\r\n\r\nb");
+
+        QTest::ignoreMessage(QtCriticalMsg, "An answer of 6 bytes is not HTTP");
+        QCOMPARE(client.post("/raw", "<html>").status, 500);
+    }
+
+    void refuses_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("status");
+        const auto post = [](const QByteArrayList &headers) { return HttpClient::request("POST", "/", headers); };
+        const auto toHost = [](const QByteArray &host) { return "GET / HTTP/1.1\r\nHost: " + host + "\r\n\r\n"; };
+        const QByteArray chunked = post({"Transfer-Encoding: chunked"});
+
+        QTest::newRow("not HTTP") << QByteArray("\x16\x03\x01 hello\r\n\r\n") << 400;
+        QTest::newRow("no path") << HttpClient::request("GET", "tovik") << 400;
+        QTest::newRow("no colon") << post({"Note"}) << 400;
+        QTest::newRow("no host") << QByteArray("GET / HTTP/1.1\r\n\r\n") << 400;
+        QTest::newRow("two hosts") << post({"Host: other.test"}) << 400;
+        QTest::newRow("host with user") << toHost("a@b") << 400;
+        QTest::newRow("host with path") << toHost("a/b") << 400;
+        QTest::newRow("no such port") << toHost("a:70000") << 400;
+        QTest::newRow("negative length") << post({"Content-Length: -1"}) << 400;
+        QTest::newRow("two lengths") << post({"Content-Length: 1", "Content-Length: 2"}) << 400;
+        QTest::newRow("length and chunks") << post({"Content-Length: 1", "Transfer-Encoding: chunked"}) << 400;
+        QTest::newRow("unknown coding") << post({"Transfer-Encoding: gzip"}) << 400;
+        QTest::newRow("bad chunk") << chunked + "zz\r\n" << 400;
+        QTest::newRow("long target") << HttpClient::request("GET", '/' + QByteArray(100000, 'x')) << 431;
+        QTest::newRow("long header") << post({"X-Note: " + QByteArray(17000, 'x')}) << 431;
+        QTest::newRow("many headers") << post(QVector<QByteArray>(1600, "X-Note: x").toList()) << 431;
+        QTest::newRow("long trailer") << chunked + "0\r\nX-Note: " + QByteArray(100000, 'x') + "\r\n\r\n" << 431;
+        QTest::newRow("large body") << HttpClient::request("POST", "/", {}, QByteArray(16 * megabyte + 1, 'x')) << 413;
+        QTest::newRow("large chunk") << chunked + "1000001\r\n" << 413;
+    }
+
+    void refuses()
+    {
+        QFETCH(QByteArray, request);
+        const RunningServer server;
+        HttpClient client(server.port());
+        QTEST(client.exchange(request).status, "status");
+        QVERIFY(client.waitForClose());
+        QCOMPARE(HttpClient(server.port()).get("/").status, 200);
+    }
+
+    void slowClientsBlockNobody()
+    {
+        HttpLimits limits;
+        limits.idle = limits.transfer = std::chrono::hours(1);
+        const RunningServer server(limits);
+        std::list<HttpClient> slow;
+        for (int i = 0; i < 90; ++i)
+            slow.emplace_back(server.port()).send(stalledRequests[i % stalledRequests.size()]);
+        // This one does not read its answer, which is too large for the sockets' buffers.
+        slow.emplace_back(server.port()).send(HttpClient::request("POST", "/", {}, QByteArray(15 * megabyte, 'x')));
+
+        QCOMPARE(HttpClient(server.port()).get("/").status, 200);
+    }
+
+    void dropsStalledClients()
+    {
+        HttpLimits limits;
+        limits.idle = std::chrono::milliseconds(100);
+        const RunningServer server(limits);
+        for (const QByteArray &request : stalledRequests) {
+            HttpClient client(server.port());
+            client.send(request);
+            QVERIFY2(client.waitForClose(), request);
+        }
+    }
+
+    void answersWhatIsUnderWayBeforeItStops()
+    {
+        std::promise<HttpReply> held;
+        RunningServer server({}, [&held](const HttpRequest &, const HttpReply &reply) { held.set_value(reply); });
+        HttpClient idle(server.port());
+        HttpClient waiting(server.port());
+        waiting.send(HttpClient::request("GET", "/"));
+        const HttpReply reply = held.get_future().get();
+
+        const auto stopped = std::async(std::launch::async, [&server] { server.stop(); });
+        QVERIFY(idle.waitForClose());
+        reply("HTTP/1.1 200 OK\r\n\r\nlate");
+        QCOMPARE(waiting.receive().body, "late");
+        QVERIFY(waiting.waitForClose());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttp)
+#include "tst_http.moc"
