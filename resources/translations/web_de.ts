@@ -308,4 +308,235 @@
         <translation>POH = Bereitschaft</translation>
     </message>
 </context>
+<context>
+    <name>WebWorker</name>
+    <message>
+        <source>Nepodarilo sa pripojiť k databáze!&lt;br /&gt;&lt;br /&gt;&lt;b&gt;ERROR:&lt;/b&gt; %1</source>
+        <translation>Die Verbindung zur Datenbank ist fehlgeschlagen!&lt;br /&gt;&lt;br /&gt;&lt;b&gt;ERROR:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Mimo pracovný pomer!</source>
+        <translation>Ihr Arbeitsverhältnis ist beendet!</translation>
+    </message>
+    <message>
+        <source>prihlásenie</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>Pre vstup do dochádzkového systému sa vyžaduje prihlásenie</source>
+        <translation>Melden Sie sich an, um die Zeiterfassung zu nutzen</translation>
+    </message>
+    <message>
+        <source>Osobné číslo zamestnanca / e-mail správcu</source>
+        <translation>Personalnummer / E-Mail des Administrators</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Prihlásiť</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Prihlásenie</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!, </source>
+        <translation>Das Limit fehlgeschlagener Anmeldeversuche ist erreicht - der Zugang ist für %1 Min. gesperrt!</translation>
+    </message>
+    <message>
+        <source>Prihlasovacie údaje sú nesprávne!</source>
+        <translation>Die Anmeldedaten sind falsch!</translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>Dochádzka zamestnancov</source>
+        <translation>Anwesenheit der Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Prezeranie</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Prezeranie dochádzky</source>
+        <translation>Anwesenheit ansehen</translation>
+    </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Buchen</translation>
+    </message>
+    <message>
+        <source>Zápis dochádzky</source>
+        <translation>Anwesenheit buchen</translation>
+    </message>
+    <message>
+        <source>Žiadanky</source>
+        <translation>Anträge</translation>
+    </message>
+    <message>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Plán dochádzky</source>
+        <translation>Dienstplan</translation>
+    </message>
+    <message>
+        <source>Strava</source>
+        <translation>Verpflegung</translation>
+    </message>
+    <message>
+        <source>Prihlásený</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <source>Zmeniť heslo</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Odhlásiť</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Mesiac</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Jazyk sa nepodarilo zmeniť na %1!</source>
+        <translation>Die Sprache konnte nicht auf %1 umgestellt werden!</translation>
+    </message>
+    <message>
+        <source>Slovenský</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>Anglický</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Nemecký</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Zobraziť sekundy</source>
+        <translation>Sekunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Nastavenie jazyka sa nepodarilo uložiť!</source>
+        <translation>Die Spracheinstellung konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Nastavenia boli zmenené</source>
+        <translation>Die Einstellungen wurden geändert</translation>
+    </message>
+    <message>
+        <source>Verzia</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte dostatočné oprávnenia!</source>
+        <translation>Sie sind nicht berechtigt, die Seite anzuzeigen!</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka nebola nájdená!</source>
+        <translation>Die angeforderte Seite wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Nešpecifikovaná chyba!</source>
+        <translation>Nicht näher bezeichneter Fehler!</translation>
+    </message>
+    <message>
+        <source>Chyba %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>Neoprávnený prístup</source>
+        <translation>Unberechtigter Zugriff</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!</source>
+        <translation>Sie sind nicht berechtigt, diese Seite anzuzeigen!</translation>
+    </message>
+    <message>
+        <source>Stránka neexistuje!</source>
+        <translation>Die Seite existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Neimplementovaná entita!</source>
+        <translation>Nicht implementierte Entität!</translation>
+    </message>
+    <message>
+        <source>Aktuálne heslo</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>Nové heslo</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Zopakovať heslo</source>
+        <translation>Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>Zmena hesla</source>
+        <translation>Passwortänderung</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka &apos;%1&apos; nebola nájdená!</source>
+        <translation>Die angeforderte Seite &apos;%1&apos; wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Hlavná stránka</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Vyberte si z ponuky požadovanú akciu</source>
+        <translation>Wählen Sie die gewünschte Aktion</translation>
+    </message>
+    <message>
+        <source>Všetky 3 údaje sú povinné!</source>
+        <translation>Alle 3 Angaben sind erforderlich!</translation>
+    </message>
+    <message>
+        <source>Nové heslá sa nezhodujú!</source>
+        <translation>Die neuen Passwörter stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>Staré heslo nieje správne!</source>
+        <translation>Das alte Passwort ist falsch!</translation>
+    </message>
+    <message>
+        <source>Heslo sa nepodarilo overiť!</source>
+        <translation>Das Passwort konnte nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Heslo bolo úspešne zmenené, pri nasledujúcom prihlásení použite nové heslo</source>
+        <translation>Das Passwort wurde geändert; verwenden Sie bei der nächsten Anmeldung das neue Passwort</translation>
+    </message>
+    <message>
+        <source>Heslo nebolo zmenené!</source>
+        <translation>Das Passwort wurde nicht geändert!</translation>
+    </message>
+</context>
 </TS>

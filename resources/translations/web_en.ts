@@ -308,4 +308,235 @@
         <translation>POH = Standby</translation>
     </message>
 </context>
+<context>
+    <name>WebWorker</name>
+    <message>
+        <source>Nepodarilo sa pripojiť k databáze!&lt;br /&gt;&lt;br /&gt;&lt;b&gt;ERROR:&lt;/b&gt; %1</source>
+        <translation>Could not connect to the database!&lt;br /&gt;&lt;br /&gt;&lt;b&gt;ERROR:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Mimo pracovný pomer!</source>
+        <translation>Your employment has ended!</translation>
+    </message>
+    <message>
+        <source>prihlásenie</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Pre vstup do dochádzkového systému sa vyžaduje prihlásenie</source>
+        <translation>Log in to enter the attendance system</translation>
+    </message>
+    <message>
+        <source>Osobné číslo zamestnanca / e-mail správcu</source>
+        <translation>Personal number / administrator&apos;s e-mail</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Prihlásiť</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Prihlásenie</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!, </source>
+        <translation>The limit of failed login attempts has been reached - access is blocked for %1 min!</translation>
+    </message>
+    <message>
+        <source>Prihlasovacie údaje sú nesprávne!</source>
+        <translation>The login details are incorrect!</translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>Dochádzka zamestnancov</source>
+        <translation>Employees&apos; attendance</translation>
+    </message>
+    <message>
+        <source>Prezeranie</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Prezeranie dochádzky</source>
+        <translation>View attendance</translation>
+    </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Zápis dochádzky</source>
+        <translation>Record attendance</translation>
+    </message>
+    <message>
+        <source>Žiadanky</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Plán dochádzky</source>
+        <translation>Work plan</translation>
+    </message>
+    <message>
+        <source>Strava</source>
+        <translation>Meals</translation>
+    </message>
+    <message>
+        <source>Prihlásený</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>Zmeniť heslo</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Odhlásiť</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Mesiac</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Jazyk sa nepodarilo zmeniť na %1!</source>
+        <translation>The language could not be changed to %1!</translation>
+    </message>
+    <message>
+        <source>Slovenský</source>
+        <translation>Slovak</translation>
+    </message>
+    <message>
+        <source>Anglický</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Nemecký</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Zobraziť sekundy</source>
+        <translation>Show seconds</translation>
+    </message>
+    <message>
+        <source>Nastavenie jazyka sa nepodarilo uložiť!</source>
+        <translation>The language setting could not be saved!</translation>
+    </message>
+    <message>
+        <source>Nastavenia boli zmenené</source>
+        <translation>The settings have been changed</translation>
+    </message>
+    <message>
+        <source>Verzia</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have permission to view the page!</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka nebola nájdená!</source>
+        <translation>The requested page was not found!</translation>
+    </message>
+    <message>
+        <source>Nešpecifikovaná chyba!</source>
+        <translation>Unspecified error!</translation>
+    </message>
+    <message>
+        <source>Chyba %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>Neoprávnený prístup</source>
+        <translation>Unauthorised access</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have permission to view this page!</translation>
+    </message>
+    <message>
+        <source>Stránka neexistuje!</source>
+        <translation>The page does not exist!</translation>
+    </message>
+    <message>
+        <source>Neimplementovaná entita!</source>
+        <translation>Unimplemented entity!</translation>
+    </message>
+    <message>
+        <source>Aktuálne heslo</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>Nové heslo</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Zopakovať heslo</source>
+        <translation>Repeat password</translation>
+    </message>
+    <message>
+        <source>Zmena hesla</source>
+        <translation>Password change</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka &apos;%1&apos; nebola nájdená!</source>
+        <translation>The requested page &apos;%1&apos; was not found!</translation>
+    </message>
+    <message>
+        <source>Hlavná stránka</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Vyberte si z ponuky požadovanú akciu</source>
+        <translation>Choose what you want to do</translation>
+    </message>
+    <message>
+        <source>Všetky 3 údaje sú povinné!</source>
+        <translation>All 3 fields are required!</translation>
+    </message>
+    <message>
+        <source>Nové heslá sa nezhodujú!</source>
+        <translation>The new passwords do not match!</translation>
+    </message>
+    <message>
+        <source>Staré heslo nieje správne!</source>
+        <translation>The old password is not correct!</translation>
+    </message>
+    <message>
+        <source>Heslo sa nepodarilo overiť!</source>
+        <translation>The password could not be verified!</translation>
+    </message>
+    <message>
+        <source>Heslo bolo úspešne zmenené, pri nasledujúcom prihlásení použite nové heslo</source>
+        <translation>Your password has been changed; use the new one the next time you log in</translation>
+    </message>
+    <message>
+        <source>Heslo nebolo zmenené!</source>
+        <translation>The password was not changed!</translation>
+    </message>
+</context>
 </TS>

@@ -41,6 +41,7 @@ public:
     void setFilterGid(uint groupId) { gid = groupId; }
     /// A change of the branch refreshes the list on demand, with the "all" row.
     void setFilterBid(uint branchId, bool refreshNow = false);
+    uint filterBid() const { return bid; }
     void setPeopleLimit(uint limit) { peopleLimit = limit; }
     void setPidLengthMax(qint8 length) { pidLength = length; }
 

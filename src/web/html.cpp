@@ -1,5 +1,7 @@
 #include "html.h"
 
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QUrl>
 
 namespace {
@@ -79,6 +81,17 @@ Markup htmlOption(const Html &value, const Html &text, bool selected)
 {
     return fillHtml(QStringLiteral("<option value=\"%1\"%2>%3</option>\n"), value, attributeIf(selected, "selected"),
                     text);
+}
+
+Markup htmlOptions(const QSqlQueryModel &list, const char *idColumn, uint selectedId)
+{
+    const int column = list.record().indexOf(idColumn);
+    Markup options;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const uint id = list.data(list.index(row, column), Qt::EditRole).toUInt();
+        options += htmlOption(id, list.data(list.index(row, 0)).toString(), id == selectedId);
+    }
+    return options;
 }
 
 Markup scriptString(const QString &text)

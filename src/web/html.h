@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <type_traits>
 
+class QSqlQueryModel;
+
 /// A piece of HTML. Plain text becomes markup only by being escaped, so a page that is put together from Markup shows
 /// whatever came from the database or the request as text.
 class Markup
@@ -80,6 +82,9 @@ Markup attributeIf(bool on, const char *name);
 
 /// One option of a select, on a line of its own.
 Markup htmlOption(const Html &value, const Html &text, bool selected);
+
+/// One option for each row of a selection list: the id column is the value, the first column the text.
+Markup htmlOptions(const QSqlQueryModel &list, const char *idColumn, uint selectedId);
 
 /// A text as a quoted JavaScript string for the inside of a script element.
 Markup scriptString(const QString &text);

@@ -1,0 +1,59 @@
+#include "clock.h"
+#include "combomodelpeople.h"
+#include "webworker.h"
+
+/// Takes up the login behind a token of the request's tenant, with what its earlier requests have left.
+void WebWorker::resumeLogin(const QString &token)
+{
+    const auto entry = tokens.find(token);
+    if (!entry || TokenTable::tenantOf(token) != schemaToken)
+        return;
+
+    loginToken = token;
+    loginData = entry->login;
+    uid = loginData.isAdmin ? 0 : loginData.id;
+    restoreState(entry->state);
+    trace(1, "UID from token: %u", uid);
+}
+
+/// Puts away what the login's next request needs, and leaves none of it to another login.
+void WebWorker::suspendLogin()
+{
+    if (peopleModel)
+        peopleFilterBid = peopleModel->filterBid();
+    if (!loginToken.isEmpty())
+        tokens.saveState(loginToken, {messages, groupId, branchId, peopleFilterBid, cateringDayOffset});
+    delete std::exchange(peopleModel, nullptr);
+}
+
+void WebWorker::restoreState(const LoginState &state)
+{
+    messages = state.messages;
+    groupId = state.groupId;
+    branchId = state.branchId;
+    peopleFilterBid = state.peopleFilterBid;
+    cateringDayOffset = state.cateringDayOffset;
+}
+
+QByteArray WebWorker::endLogin()
+{
+    tokens.remove(loginToken);
+    doLogout();
+    return httpRedirect("/tovik/login");
+}
+
+void WebWorker::doLogout()
+{
+    trace(1, "WebWorker::doLogout()");
+    const QString expired = "; expires=Thu, Jan 01 1970 00:00:00 UTC;";
+    setCookie("token", "", expired);
+    setCookie("personUid", "", expired);
+    setCookie("monthIdx", -1, expired);
+    resetGlobalVariables();
+}
+
+/// True while the person is employed.
+bool WebWorker::checkEndOfEmployment(qint64 end) const
+{
+    return end == 0 || end > Clock::seconds();
+}

@@ -1,0 +1,105 @@
+#include "httprequest.h"
+
+#include "webworker.h"
+
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+namespace {
+
+using HeaderMap = QHash<QString, QString>;
+
+HeaderMap parseHeaders(const QStringList &lines)
+{
+    HeaderMap headers;
+    for (const QString &line : lines) {
+        if (const QStringList pieces = line.split(": "); pieces.size() == 2)
+            headers.insert(pieces[0].toLower(), pieces[1].trimmed());
+    }
+    return headers;
+}
+
+QVariantMap parseCookies(const QString &header)
+{
+    QVariantMap cookies;
+    for (const QString &piece : header.split("; ")) {
+        if (const int equals = piece.indexOf('='); equals >= 0)
+            cookies.insert(piece.left(equals), piece.mid(equals + 1).trimmed());
+    }
+    return cookies;
+}
+
+QVariantMap parseForm(const QByteArray &body)
+{
+    QVariantMap fields;
+    for (int begin = 0, end = 0; begin < body.size(); begin = end + 1) {
+        end = body.indexOf('&', begin);
+        if (end < 0)
+            end = body.size();
+        const QByteArray piece = body.mid(begin, end - begin);
+        if (const int equals = piece.indexOf('='); equals >= 0 && equals == piece.lastIndexOf('='))
+            fields.insert(QString::fromUtf8(piece.left(equals)), WebWorker::stripHtmlTags(piece.mid(equals + 1)));
+    }
+    return fields;
+}
+
+QUrl forwardedUrl(QUrl url, const HeaderMap &headers)
+{
+    if (headers.contains("x-forwarded-proto"))
+        url.setScheme(headers["x-forwarded-proto"]);
+    if (headers.contains("x-forwarded-addr"))
+        url.setHost(headers["x-forwarded-addr"]);
+    if (headers.contains("x-forwarded-host")) {
+        const QString host = headers["x-forwarded-host"];
+        const QStringList pieces = host.split(':', Qt::SkipEmptyParts);
+        url.setHost(pieces.size() > 1 ? pieces.first() : host);
+    }
+    if (headers.contains("x-forwarded-port"))
+        url.setPort(headers["x-forwarded-port"].toUShort());
+    return url;
+}
+
+} // namespace
+
+HttpRequest::HttpRequest(QString method, const QUrl &url, const QStringList &headerLines, const QByteArray &body)
+    : method(std::move(method))
+    , path(url.path(QUrl::FullyDecoded))
+    , pathParts(path.split('/', Qt::SkipEmptyParts))
+    , headerMap(parseHeaders(headerLines))
+    , cookieMap(parseCookies(headerMap.value("cookie")))
+    , url(forwardedUrl(url, headerMap))
+{
+    if (headerMap.value("content-type") == "application/x-www-form-urlencoded")
+        postData = parseForm(body);
+}
+
+QString HttpRequest::browserLanguage() const
+{
+    // "sk-SK,sk;q=0.9,en;q=0.8": the second item is the first one's language without its country.
+    QString header = headerMap.value("accept-language");
+    const QStringList items = header.replace(',', ';').split(';', Qt::SkipEmptyParts);
+    return items.size() > 2 ? items[1].toUpper() : QString();
+}
+
+QString queryItem(const QUrl &url, const QString &name)
+{
+    return QUrlQuery(url).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+bool isLocalPath(const QString &path)
+{
+    // Browsers read a backslash as a slash and skip tabs and line breaks, and "//name" is another site.
+    const auto isUnsafe = [](QChar c) { return c == '\\' || c.category() == QChar::Other_Control; };
+    return path.startsWith('/') && !path.startsWith("//") && std::none_of(path.begin(), path.end(), isUnsafe);
+}
+
+QVariantMap withoutSecrets(QVariantMap values)
+{
+    static const QRegularExpression secret("token|pass|pwd|cookie|authorization",
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (auto entry = values.begin(); entry != values.end(); ++entry) {
+        if (entry.key().contains(secret))
+            entry.value() = "*****";
+    }
+    return values;
+}

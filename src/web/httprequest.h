@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+/// One request, taken apart.
+struct HttpRequest
+{
+    HttpRequest(QString method, const QUrl &url, const QStringList &headerLines, const QByteArray &body);
+
+    QString method;
+    QString path; ///< fully decoded
+    /// "tovik", the section and what follows. The router takes a tenant's prefix off, and a form can replace them.
+    QStringList pathParts;
+    QHash<QString, QString> headerMap; ///< by lower-case name
+    QVariantMap cookieMap;
+    QVariantMap postData; ///< decoded, without HTML tags
+    QUrl url;             ///< as the browser sees it, after the "x-forwarded-" headers
+
+    /// Empty when the path is shorter.
+    QString part(int index) const { return pathParts.value(index); }
+    QString section() const { return part(1); }
+    /// Whether the path is "tovik" and this section alone.
+    bool isRoute(const char *name) const { return pathParts.size() == 2 && section() == QLatin1String(name); }
+
+    QString cookie(const QString &name) const { return cookieMap.value(name).toString(); }
+    QString field(const QString &name) const { return postData.value(name).toString(); }
+    bool posts(const QString &name) const { return method == "POST" && postData.contains(name); }
+
+    /// In upper case; empty when "accept-language" lists fewer than three items.
+    QString browserLanguage() const;
+};
+
+/// A decoded item of a URL's query.
+QString queryItem(const QUrl &url, const QString &name);
+
+/// Whether a browser that follows this link stays on the site.
+bool isLocalPath(const QString &path);
+
+/// A copy of cookies, headers or posted fields for the log, with "*****" in place of tokens and passwords.
+QVariantMap withoutSecrets(QVariantMap values);

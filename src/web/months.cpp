@@ -1,0 +1,77 @@
+#include "clock.h"
+#include "combomodelpeople.h"
+#include "sql.h"
+#include "tovik.h"
+#include "tovikdbsettings.h"
+#include "webworker.h"
+
+namespace {
+
+/// Keeps a mistyped setting from making the list endless.
+constexpr uint mostFutureMonths = 600;
+
+QDate firstOfMonth(const QDate &date)
+{
+    return {date.year(), date.month(), 1};
+}
+
+} // namespace
+
+uint WebWorker::dbFindFirstMonth() const
+{
+    trace(2, "WebWorker::dbFindFirstMonth()");
+    const uint day = Sql(database, Sql::silent)
+                         .value("SELECT a.date FROM atten a WHERE a.date > 0 ORDER BY a.date LIMIT 1")
+                         .toUInt();
+    return day != 0 ? day : TOVIK::firstDayOfMonth(uint(TOVIK::currentMidnight()));
+}
+
+void WebWorker::generateMonths()
+{
+    trace(2, "WebWorker::generateMonths()");
+    const QDate firstDate = QDateTime::fromSecsSinceEpoch(dbFindFirstMonth()).date();
+    attenPlusMonths = qMin(settings->variableGet("attenPlusMonths", 0).toUInt(), mostFutureMonths);
+    const QDate current = firstOfMonth(Clock::today());
+    const QDate lastDate = current.addMonths(int(attenPlusMonths));
+    if (debugLevel > 1) {
+        trace(2, "WebWorker firstDate: %s", qUtf8Printable(firstDate.toString()));
+        trace(2, "WebWorker lastDate: %s", qUtf8Printable(lastDate.toString()));
+    }
+
+    const QDate earliest = firstOfMonth(firstDate) <= lastDate ? firstOfMonth(firstDate) : current;
+    months.clear();
+    for (QDate date = lastDate; date >= earliest; date = date.addMonths(-1))
+        months.append(QString::asprintf("%02d / %d", date.month(), date.year()));
+
+    if (curMonthIdx < 0 || curMonthIdx >= months.size())
+        curMonthIdx = int(attenPlusMonths);
+}
+
+/// An administrator also chooses among his people who have attendance days from "from" to before "to".
+Markup WebWorker::htmlMonthForm(uint from, uint to) const
+{
+    Markup personCell;
+    if (loginData.isAdmin) {
+        if (from < to) {
+            peopleModel->from = from;
+            peopleModel->to = to;
+            peopleModel->refresh(false);
+        }
+        personCell = fillHtml(R"(<div class="col-sm-6"><select class="form-control" name="personUid" id="personSel")"
+                              " title=\"%1\">\n%2</select></div>\n",
+                              tr("Zamestnanec"), htmlOptions(*peopleModel, "uid", uid));
+    }
+
+    Markup monthOptions;
+    for (int i = 0; i < months.size(); ++i)
+        monthOptions += htmlOption(i, months[i], i == curMonthIdx);
+
+    return fillHtml(
+        R"(<form id="monthform" name="month" method="post" action="%1/tovik/attendance/read"><div class="row">
+%2<div class="col-sm-3"><select class="form-control" name="monthIdx" id="monthSel" title="%3">
+%4</select></div>
+<div class="col-sm-3"><button type="submit" id="monthBut" name="apply" class="btn btn-sm btn-info">%5</button></div>
+</div></form>
+)",
+        urlPrefix, personCell, tr("Mesiac"), monthOptions, tr("Potvrdiť"));
+}

@@ -1,0 +1,134 @@
+#include "installation.h"
+#include "webworker.h"
+
+namespace {
+
+Markup footerBottom()
+{
+    const Installation &installation = Installation::current();
+    return fillHtml(R"(<div class="container"><div class="row"><div class="col-xs-6"><small>%1: %2</small></div>)"
+                    R"(<div class="col-xs-6 text-right"><a href="%3" target="_blank" rel="noopener">%4</a></div>)"
+                    "</div></div>\n",
+                    WebWorker::tr("Verzia"), TOVIK_WEB_VERSION, installation.vendorUrl, installation.vendorName);
+}
+
+QString errorText(int code)
+{
+    switch (code) {
+    case 403:
+        return WebWorker::tr("Na zobrazenie stránky nemáte dostatočné oprávnenia!");
+    case 404:
+        return WebWorker::tr("Požadovaná stránka nebola nájdená!");
+    default:
+        return WebWorker::tr("Nešpecifikovaná chyba!");
+    }
+}
+
+} // namespace
+
+QByteArray WebWorker::responseHead(int code, const QString &phrase) const
+{
+    QString head = QString("HTTP/1.1 %1 %2\r\n").arg(QString::number(code), phrase);
+    for (auto header = rawHeaders.begin(); header != rawHeaders.end(); ++header)
+        head += QString("%1: %2\r\n").arg(header.key(), header.value().toString());
+    return (head + "\r\n").toUtf8();
+}
+
+QByteArray WebWorker::renderPage(const quint16 &code, const QString &phrase)
+{
+    const QString reason = phrase.isEmpty() ? httpStatusString(qint16(code)) : phrase;
+    trace(2, "WebWorker::renderPage(%u, %s)", code, qUtf8Printable(reason));
+    trace(2, "WebWorker::renderPage() - RAW HEADERS:");
+    for (auto header = rawHeaders.cbegin(); debugLevel > 1 && header != rawHeaders.cend(); ++header) {
+        const QString value = header.value().toString();
+        trace(2, "%s: %s", qUtf8Printable(header.key()), value.startsWith("token=") ? "*****" : qUtf8Printable(value));
+    }
+
+    const Markup title = pageData.value(PagePart::Title);
+    const Markup page = tplFill(
+        "page.html",
+        {
+            {"language", curLng.toLower()},
+            {"title", pageData.contains(PagePart::Title) ? fillHtml("Tovik Web - %1", title) : "Tovik Web"_html},
+            {"meta-description", ""},
+            {"head", pageData.value(PagePart::Head)
+                         + "\n<link rel=\"stylesheet\" href=\"/tovik/files/style.css\" media=\"all\">\n"_html},
+            {"page-description", pageData.value(PagePart::Description)},
+            {"navbar-top", pageData.value(PagePart::Header)},
+            {"main-header", fillHtml("<a class=\"navbar-brand\" href=\"%1/tovik\">Tovik Web</a>\n\n", urlPrefix)},
+            {"main-nav", pageData.value(PagePart::MainNav)},
+            {"page-title", title},
+            {"main-content", getStatusMessages() + pageData.value(PagePart::Body, htmlDefaultPage())},
+            {"tpl-path", "/tovik/tpl/" + tplName},
+            {"footer-top", pageData.value(PagePart::FooterTop)},
+            {"footer-main", pageData.value(PagePart::Footer)},
+            {"footer-bottom", footerBottom()},
+            {"closure", pageData.value(PagePart::Closure)},
+            {"scripts", pageData.value(PagePart::Scripts)},
+        });
+    pageData.clear();
+    return responseHead(code, reason) + page.toString().toUtf8();
+}
+
+QByteArray WebWorker::renderErrorPage(const quint16 &code, const QString &phrase)
+{
+    trace(code > 200 ? 1 : 2, "WebWorker::renderErrorPage(%u, %s)", code, qUtf8Printable(phrase));
+    resetPageData();
+    setPageData(PagePart::Title, tr("Chyba %1").arg(code));
+    setPageData(PagePart::Body, htmlRefusal(code, errorText(code)));
+    return renderPage(code, phrase);
+}
+
+/// The page of a user whose rights cannot be read. The login stays, and works again as soon as the database does.
+QByteArray WebWorker::renderDatabaseFailure()
+{
+    constexpr int code = 500;
+    setPageData(PagePart::Title, tr("Chyba %1").arg(code));
+    setPageData(PagePart::Body, messages.isEmpty() ? htmlRefusal(code, errorText(code)) : htmlErrorPage(code));
+    return renderPage(statusCode, statusText);
+}
+
+QByteArray WebWorker::httpRedirect(const QString &path)
+{
+    addRawHeader("Location", urlPrefix + path);
+    return responseHead(302, "Found");
+}
+
+Markup WebWorker::htmlErrorPage(int code) const
+{
+    return fillHtml(R"(<div class="clearfix"><table width="400" align="center">  <tr>)"
+                    R"(    <td><img src="/tovik/images/face-uncertain.png" /></td>)"
+                    R"(    <td><span class="err-text">%1</span></td>  </tr></table></div>)"
+                    "\n",
+                    code);
+}
+
+Markup WebWorker::htmlRefusal(int code, const Html &reason)
+{
+    setMessage(reason, Message::Error);
+    return htmlErrorPage(code);
+}
+
+Markup WebWorker::htmlAccessDenied()
+{
+    setPageData(PagePart::Description, tr("Neoprávnený prístup"));
+    return htmlRefusal(403, tr("Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!"));
+}
+
+void WebWorker::unimplementedEntity()
+{
+    setPageData(PagePart::Title, tr("Stránka neexistuje!"));
+    setPageData(PagePart::Description, tr("Neimplementovaná entita!"));
+    setPageData(PagePart::Body, htmlErrorPage(404));
+}
+
+Markup WebWorker::htmlDefaultPage() const
+{
+    return fillHtml("<h2>Tovik Web is alive!</h2>\nVersion: %1\n", TOVIK_WEB_VERSION);
+}
+
+Markup WebWorker::htmlModal(const QString &id, const Html &title, const Markup &body, const Markup &footer) const
+{
+    return tplFill(footer.isEmpty() ? "modal-no-footer.html" : "modal.html",
+                   {{"modal-id", id}, {"modal-title", title}, {"modal-body", body}, {"modal-footer", footer}});
+}

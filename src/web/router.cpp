@@ -1,0 +1,172 @@
+#include "dbmanager.h"
+#include "httprequest.h"
+#include "tovik.h"
+#include "tovikdbsettings.h"
+#include "webworker.h"
+
+#include <QDebug>
+#include <QScopeGuard>
+
+namespace {
+
+void traceRequest(int debugLevel, const HttpRequest &request)
+{
+    if (debugLevel < 2)
+        return;
+    qDebug() << "PATH:" << request.path;
+    qDebug() << "pathParts:" << request.pathParts;
+    qDebug() << "Cookies:";
+    const QVariantMap cookies = withoutSecrets(request.cookieMap);
+    for (auto cookie = cookies.begin(); cookie != cookies.end(); ++cookie)
+        qDebug() << cookie.key() << "=" << cookie.value().toString();
+
+    if (debugLevel < 3)
+        return;
+    QVariantMap headers;
+    for (auto header = request.headerMap.begin(); header != request.headerMap.end(); ++header)
+        headers.insert(header.key(), header.value());
+    qDebug() << "headerMap:" << withoutSecrets(headers);
+}
+
+} // namespace
+
+QByteArray WebWorker::buildResponse(const QString &method, const QUrl &url, const QStringList &headers,
+                                    const QByteArray &body)
+{
+    if (debugLevel == 1)
+        qDebug("WebWorker::buildResponse()");
+    else if (debugLevel > 1)
+        qDebug() << "WebWorker::buildResponse(" << method << url << headers.size() << body.size() << ")";
+
+    if (const QString path = url.path(QUrl::FullyDecoded); isFile(path))
+        return getFileHtml(path);
+
+    HttpRequest request(method, url, headers, body);
+    traceRequest(debugLevel, request);
+
+    const Translator::InForce language(translator);
+    const auto finish = qScopeGuard([this] {
+        suspendLogin();
+        if (dbOpened)
+            dbClose();
+    });
+    return serve(request);
+}
+
+/// The way of every request that is not for a file.
+QByteArray WebWorker::serve(HttpRequest &request)
+{
+    resetPageData();
+    resetGlobalVariables();
+    requestUrl = request.url;
+    browserLng = request.browserLanguage();
+    TOVIK::timeSecondPrecision = request.cookie("cbOptSec") == "on";
+    chooseLanguage(request);
+
+    if (const DirectAnswer notFound = selectDatabase(request))
+        return *notFound;
+    resumeLogin(request.cookie("token"));
+    chooseLanguage(request); // now with the login's own
+
+    dbOpen();
+    if (database.isOpen()) {
+        dbSetTerminal();
+        if (const DirectAnswer loggedIn = processLogin(request))
+            return *loggedIn;
+    }
+
+    if (!loginData.isValid())
+        showLoginPage(request);
+    else if (const DirectAnswer answer = serveUser(request))
+        return *answer;
+    return renderPage(statusCode, statusText);
+}
+
+/// Finds the tenant in the path or else in the login token, and connects to its database.
+DirectAnswer WebWorker::selectDatabase(HttpRequest &request)
+{
+    urlPrefix.clear();
+    schemaToken.clear();
+    const auto unknownTenant = [this] {
+        setMessage("Database schema not found!", Message::Error);
+        return renderErrorPage(404, "Not found");
+    };
+
+    if (request.pathParts.size() >= 2 && request.part(0) == tenantPathName) {
+        if (dbManager)
+            schemaToken = dbManager->getTokenBySchemaName(QString("%1_%2").arg(tenantPathName, request.part(1)));
+        if (schemaToken.isEmpty())
+            return unknownTenant();
+        urlPrefix = '/' + tenantPathName + '/' + queryValue(request.part(1));
+        request.pathParts = request.pathParts.mid(2);
+    } else if (const QString token = request.cookie("token"); tokens.find(token)) {
+        schemaToken = TokenTable::tenantOf(token);
+    }
+    requestPath = queryValue(request.pathParts.join('/'));
+
+    if (!schemaToken.isEmpty())
+        return dbManager && switchToTenant() ? DirectAnswer() : unknownTenant();
+    if (dbManager ? mainDbMode && !dbManager->isInfoDB() : database.isValid())
+        return std::nullopt;
+    setMessage(fillHtml(tr("Požadovaná stránka '%1' nebola nájdená!"), request.path), Message::Error);
+    return renderErrorPage(404, {});
+}
+
+DirectAnswer WebWorker::serveUser(HttpRequest &request)
+{
+    if (request.isRoute("logout"))
+        return endLogin();
+    if (!loginData.isAdmin && !checkEndOfEmployment(loginData.end))
+        return leaveEndedEmployment();
+    if (!database.isOpen())
+        return renderDatabaseFailure();
+
+    groupsPlanEnabled = settings->variableGet("groupsPlanEnabled", false).toBool();
+    applyChoices(request);
+    if (loginData.isAdmin) {
+        if (DirectAnswer refused = loadAdministrator())
+            return refused;
+    }
+    if (DirectAnswer changed = processPasswordForm(request))
+        return changed;
+    loadPersonInView();
+
+    dispatchForm(request);
+    reportMissingLanguage();
+    buildMenuLinks(request.pathParts);
+    if (DirectAnswer answer = route(request))
+        return answer;
+    addNavigation();
+    return std::nullopt;
+}
+
+/// Takes the person, month and group that the user has chosen from the post, or else from the cookie that keeps them.
+void WebWorker::applyChoices(const HttpRequest &request)
+{
+    const auto apply = [&](const char *name, const char *traceName, auto &choice) {
+        using Number = std::remove_reference_t<decltype(choice)>;
+        const bool posted = request.posts(name);
+        if (!posted && !request.cookieMap.contains(name))
+            return;
+        const QString text = posted ? request.field(name) : request.cookie(name);
+        choice = std::is_signed_v<Number> ? Number(text.toInt()) : Number(text.toUInt());
+        if (posted)
+            setCookie(name, choice);
+        trace(1, "%s from %s: %lld", traceName, posted ? "POST" : "COOKIE", qlonglong(choice));
+    };
+
+    if (loginData.isAdmin)
+        apply("personUid", "UID", uid);
+    apply("monthIdx", "curMonthIdx", curMonthIdx);
+    apply("groupId", "groupId", groupId);
+}
+
+void WebWorker::loadPersonInView()
+{
+    generateMonths();
+    const QString chosen = months.value(curMonthIdx);
+    month = (chosen.right(4) + chosen.left(2)).toUInt();
+
+    constexpr uint earliestMonth = 200001;
+    personMap = dbGetPerson(uid, month < earliestMonth ? 0 : month);
+}

@@ -1,0 +1,63 @@
+#include "httprequest.h"
+#include "webworker.h"
+
+namespace {
+
+/// A form that is handled on any path, before the page is chosen. Forms of one section are handled by its route.
+struct Form
+{
+    const char *name;                                ///< the posted "formName"
+    bool (WebWorker::*process)(const QVariantMap &); ///< true leads on to the page in the posted "url"
+    bool (WebWorker::*right)() const = nullptr;      ///< without it, the handler is not called
+};
+
+const Form forms[] = {
+    {"optionsForm", &WebWorker::processOptionsForm},
+};
+
+/// The pages below "/tovik/<name>".
+struct Section
+{
+    const char *name;
+    DirectAnswer (WebWorker::*route)(HttpRequest &);
+};
+
+const Section sections[] = {
+    {"password", &WebWorker::routePassword},
+    {"options", &WebWorker::routeOptions},
+};
+
+} // namespace
+
+void WebWorker::dispatchForm(HttpRequest &request)
+{
+    const QString name = request.field("formName");
+    for (const Form &form : forms) {
+        if (name == form.name && (!form.right || (this->*form.right)()) && (this->*form.process)(request.postData))
+            pathPartsFromUrl(request.field("url"), request.pathParts);
+    }
+}
+
+DirectAnswer WebWorker::route(HttpRequest &request)
+{
+    if (request.pathParts.size() < 2)
+        routeHome(request);
+    for (const Section &section : sections) {
+        if (request.section() == section.name)
+            return (this->*section.route)(request);
+    }
+    return std::nullopt;
+}
+
+void WebWorker::routeHome(const HttpRequest &request)
+{
+    setPageData(PagePart::Title, tr("Hlavná stránka"));
+    setPageData(PagePart::Description, tr("Vyberte si z ponuky požadovanú akciu"));
+    setPageData(PagePart::Body, htmlHomePage());
+
+    if (!request.pathParts.isEmpty() && request.part(0) != "tovik") {
+        setMessage(fillHtml(tr("Požadovaná stránka '%1' nebola nájdená!"), request.path), Message::Error);
+        statusCode = 404;
+        statusText = "Not found";
+    }
+}

@@ -1,0 +1,176 @@
+#include "webworker.h"
+
+#include "installation.h"
+#include "tovikdbsettings.h"
+#include "transaction.h"
+
+#include <QTemporaryFile>
+
+#include <cstdarg>
+
+namespace {
+
+constexpr int expiredFilesIntervalMs = 60000;
+
+const char *alertClass(Message::Type type)
+{
+    switch (type) {
+    case Message::Info:
+        return "info";
+    case Message::Warning:
+        return "warning";
+    case Message::Error:
+        return "danger";
+    case Message::Done:
+        return "success";
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+TokenTable WebWorker::tokens;
+InvalidLogins WebWorker::invalidLogins;
+
+WebWorker::WebWorker(QObject *parent)
+    : HttpPluginWorker(parent)
+    , settings(std::make_unique<TovikDbSettings>(database))
+    , defaultEmail(Installation::current().defaultEmail)
+{
+    globalEmail = defaultEmail;
+    connect(&expiredFilesTimer, &QTimer::timeout, this, &WebWorker::deleteExpiredFiles);
+    expiredFilesTimer.start(expiredFilesIntervalMs);
+}
+
+WebWorker::~WebWorker()
+{
+    releaseDatabase();
+    trace(2, "WebWorker: DESTROYED");
+}
+
+void WebWorker::trace(int level, const char *format, ...) const
+{
+    if (debugLevel < level)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    const QString text = QString::vasprintf(format, arguments);
+    va_end(arguments);
+    qDebug("%s", qUtf8Printable(text));
+}
+
+void WebWorker::resetGlobalVariables()
+{
+    loginToken.clear();
+    loginData = {};
+    curAdmin = {};
+    curAdminPeople.clear();
+    uid = 0;
+    personMap.clear();
+    curMonthIdx = -1;
+    month = 0;
+    statusCode = 200;
+    statusText = "OK";
+    restoreState({});
+}
+
+void WebWorker::resetPageData()
+{
+    rawHeaders.clear();
+    pageData.clear();
+    addRawHeader("Content-Type", "text/html; charset=\"utf-8\"");
+}
+
+void WebWorker::addRawHeader(const QString &name, const QVariant &value)
+{
+    rawHeaders.insert(name, value.toString().remove('\r').remove('\n'));
+}
+
+void WebWorker::setCookie(const QString &name, const QVariant &value, const QString &attributes)
+{
+    addRawHeader("Set-Cookie", QString("%1=%2; Path=/%3").arg(name, value.toString(), attributes));
+}
+
+void WebWorker::setPageData(PagePart part, const Html &content)
+{
+    pageData.insert(part, content.markup());
+}
+
+void WebWorker::appendPageDataStr(PagePart part, const Markup &content)
+{
+    pageData[part] += content;
+}
+
+void WebWorker::addScriptFile(const QString &name)
+{
+    appendPageDataStr(PagePart::Scripts, fillHtml("<script src=\"/tovik/files/%1\"></script>\n", name));
+}
+
+void WebWorker::setMessage(const Html &text, Message::Type type)
+{
+    messages.append({type, text.markup()});
+}
+
+Markup WebWorker::getStatusMessages()
+{
+    Markup html;
+    for (const Message &message : std::exchange(messages, {})) {
+        html += fillHtml(R"(<div class="alert alert-%1 alert-dismissible" role="alert">)"
+                         R"(<button type="button" class="close" data-dismiss="alert" aria-label="Close">)"
+                         R"(<span aria-hidden="true">&times;</span></button>%2</div>)",
+                         alertClass(message.type), message.text);
+    }
+    return html;
+}
+
+int WebWorker::pathPartsFromUrl(const QString &url, QStringList &parts) const
+{
+    if (!url.isEmpty())
+        parts = withoutUrlPrefix(url).split('/', Qt::SkipEmptyParts);
+    return parts.size();
+}
+
+QString WebWorker::withoutUrlPrefix(const QString &path) const
+{
+    return path.startsWith(urlPrefix) ? path.mid(urlPrefix.size()) : path;
+}
+
+void WebWorker::announceRecord(const QString &table, uint id, uchar flags)
+{
+    Transaction::afterCommit(database, [this, table, id, flags] { emit recordCreated(table, id, schemaToken, flags); });
+}
+
+bool WebWorker::validEmail(const QString &text)
+{
+    const int at = text.indexOf('@');
+    if (text.size() <= 4 || at < 2)
+        return false;
+    const int dot = text.indexOf('.', at);
+    return dot < 0 || text.size() - dot > 2;
+}
+
+QString WebWorker::stripHtmlTags(const QByteArray &postedValue)
+{
+    const QByteArray decoded = QByteArray::fromPercentEncoding(QByteArray(postedValue).replace('+', ' '));
+    return stripHtmlTags(QString::fromUtf8(decoded.constData()));
+}
+
+QString WebWorker::stripHtmlTags(const QString &text)
+{
+    // By hand, because a regular expression takes quadratic time on megabytes of "<".
+    QString stripped;
+    int copied = 0;
+    for (int open = text.indexOf('<'); open >= 0; open = text.indexOf('<', copied)) {
+        const int close = text.indexOf('>', open);
+        if (close < 0)
+            break;
+        stripped += text.midRef(copied, open - copied);
+        copied = close + 1;
+    }
+    return stripped + text.mid(copied);
+}
+
+QByteArray WebWorker::photo2ImgData(const QByteArray &jpeg)
+{
+    return jpeg.isEmpty() ? QByteArray() : "data:image/jpeg;base64," + jpeg.toBase64();
+}

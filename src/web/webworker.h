@@ -1,0 +1,280 @@
+#pragma once
+
+#include "httppluginworker.h"
+#include "invalidlogins.h"
+#include "linkdata.h"
+#include "logindata.h"
+#include "logininfo.h"
+#include "tokentable.h"
+#include "translator.h"
+
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class ComboModelPeople;
+class QTemporaryFile;
+class TovikDbSettings;
+struct HttpRequest;
+
+/// The named texts that a page builder fills and the page shell puts into the template.
+enum class PagePart { Title, Head, Description, Header, MainNav, Body, FooterTop, Footer, Closure, Scripts };
+
+/// A complete response that bypasses the page shell, such as a redirect. Without one, the page parts are rendered.
+using DirectAnswer = std::optional<QByteArray>;
+
+/// Answers every request of Tovik Web, one at a time. Pages, form handlers and their statements are its members; each
+/// group below is defined in the file that its heading names. Start reading at web/router.cpp.
+class WebWorker : public HttpPluginWorker
+{
+    Q_OBJECT
+
+public:
+    explicit WebWorker(QObject *parent = nullptr);
+    ~WebWorker() override;
+
+    QByteArray buildResponse(const QString &method, const QUrl &url, const QStringList &headers,
+                             const QByteArray &body) override;
+    void setDatabase(QSqlDatabase &db) override;
+    void setDatabaseManager(DBManager *manager) override;
+    bool useTextStream() const override { return false; }
+    void setTenantPathName(const QString &name) { tenantPathName = name; }
+
+    static TokenTable tokens;
+    static InvalidLogins invalidLogins;
+    /// The letters of a request's decisions: approve, reject, cancel.
+    static inline const QStringList allowRequestStat{"A", "D", "S"};
+
+    // web/webworker.cpp: what every page and handler uses
+    void trace(int level, const char *format, ...) const Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
+    void resetGlobalVariables();
+    void resetPageData();
+    void addRawHeader(const QString &name, const QVariant &value);
+    void setCookie(const QString &name, const QVariant &value, const QString &attributes = {});
+    void setPageData(PagePart part, const Html &content);
+    void appendPageDataStr(PagePart part, const Markup &content);
+    /// Loads a script of resources/files after jQuery.
+    void addScriptFile(const QString &name);
+    void setMessage(const Html &text, Message::Type type);
+    Markup getStatusMessages();
+    int pathPartsFromUrl(const QString &url, QStringList &parts) const;
+    QString withoutUrlPrefix(const QString &path) const;
+    /// Emits recordCreated, after the commit when a transaction is running.
+    void announceRecord(const QString &table, uint id, uchar flags);
+    static bool validEmail(const QString &text);
+    static QString stripHtmlTags(const QByteArray &postedValue);
+    static QString stripHtmlTags(const QString &text);
+    static QByteArray photo2ImgData(const QByteArray &jpeg);
+    void createDcWidget() {}
+    void loadDCChatData(uint) {}
+    void loadPrevReadinessAndShift(uint) {}
+
+    // web/database.cpp
+    DBManager *getDbMan() const { return dbManager; }
+    void dbOpen();
+    void dbClose();
+    void loadGlobalEmail();
+    bool switchToTenant();
+    void releaseDatabase();
+
+    // web/router.cpp
+    QByteArray serve(HttpRequest &request);
+    DirectAnswer selectDatabase(HttpRequest &request);
+    void applyChoices(const HttpRequest &request);
+    DirectAnswer serveUser(HttpRequest &request);
+    void loadPersonInView();
+
+    // web/routes.cpp
+    void dispatchForm(HttpRequest &request);
+    DirectAnswer route(HttpRequest &request);
+    void routeHome(const HttpRequest &request);
+
+    // web/pageshell.cpp
+    QByteArray renderPage(const quint16 &code, const QString &phrase);
+    QByteArray renderErrorPage(const quint16 &code, const QString &phrase);
+    QByteArray renderDatabaseFailure();
+    QByteArray httpRedirect(const QString &path);
+    Markup htmlErrorPage(int code) const;
+    /// Queues the reason as an error and gives the error box.
+    Markup htmlRefusal(int code, const Html &reason);
+    /// The refusal of a page that the user has no right to see; sets the page description too.
+    Markup htmlAccessDenied();
+    void unimplementedEntity();
+    Markup htmlDefaultPage() const;
+    QByteArray responseHead(int code, const QString &phrase) const;
+    Markup htmlModal(const QString &id, const Html &title, const Markup &body, const Markup &footer) const;
+
+    // web/templates.cpp
+    QString tplFilePath(const QString &name) const;
+    QByteArray tplFileContent(const QString &name) const;
+    QString tplTextFileContent(const QString &name) const;
+    Markup tplFill(const QString &name, const std::map<QString, Html> &values) const;
+    static void tplReplaceToken(QString &text, const QString &token, const QString &value);
+
+    // web/files.cpp
+    static bool isFile(const QString &path);
+    QByteArray getFileHtml(const QString &path);
+    QByteArray readTemporaryFile(const QString &name, const QDateTime &expiry);
+    /// Keeps a file for download and gives its path on the site.
+    QString publishTemporaryFile(std::unique_ptr<QTemporaryFile> file);
+
+    // web/logins.cpp
+    DirectAnswer processLogin(const HttpRequest &request);
+    QByteArray startLogin(const LoginData &login);
+    QByteArray generateToken(uint id) const;
+    LoginData dbUserLogin(uint pid, const QString &password, bool withoutPass) const;
+    LoginData dbAdminLogin(const QString &login, const QString &password) const;
+    qint64 overInvalidLoginsLimit(const QString &key) const;
+    bool loginWithoutPass() const;
+
+    // web/loginpage.cpp
+    void showLoginPage(const HttpRequest &request);
+    Markup htmlLoginForm(const QString &login, const QString &returnPath) const;
+    QByteArray leaveEndedEmployment();
+
+    // web/currentlogin.cpp
+    void resumeLogin(const QString &token);
+    void suspendLogin();
+    void restoreState(const LoginState &state);
+    QByteArray endLogin();
+    void doLogout();
+    bool checkEndOfEmployment(qint64 end) const;
+
+    // web/people.cpp
+    static bool isUsableAid(uint aid);
+    LoginInfo dbGetAdmin(uint aid) const;
+    DirectAnswer loadAdministrator();
+    void loadPeopleModel();
+    /// Whether an administrator is logged in who may work with the person, and with the flag, decide their requests.
+    bool checkCurAdminUid(uint personUid, bool requestRights) const;
+    QString getAdminFullName(const LoginInfo &admin) const;
+    QVariantMap dbGetPerson(uint personUid, uint personMonth) const;
+    QString getPersonFullName(const QVariantMap &person) const;
+
+    // web/password.cpp
+    DirectAnswer routePassword(HttpRequest &request);
+    DirectAnswer processPasswordForm(const HttpRequest &request);
+    qint8 dbCheckPass(const QString &password, bool withoutPass) const;
+    bool dbChangePass(const QString &password);
+    Markup htmlChangePassForm() const;
+
+    // web/options.cpp
+    bool changeLanguageTo(const QString &code);
+    void chooseLanguage(const HttpRequest &request);
+    void reportMissingLanguage();
+    DirectAnswer routeOptions(HttpRequest &request);
+    Markup htmlLanguageForm(const QVariantMap &cookies, const QVariantMap &post) const;
+    Markup htmlOptionsForm(const QVariantMap &cookies, const QVariantMap &post) const;
+    bool processOptionsForm(const QVariantMap &post);
+    bool dbSaveLanguage(const QString &code);
+
+    // web/menu.cpp
+    void buildMenuLinks(const QStringList &pathParts);
+    void addNavigation();
+    Markup htmlMainMenu() const;
+    Markup htmlHomePage() const;
+    Markup htmlUserMenu() const;
+
+    // web/months.cpp
+    uint dbFindFirstMonth() const;
+    void generateMonths();
+    Markup htmlMonthForm(uint from, uint to) const;
+
+    // web/terminal.cpp
+    bool dbLoadTerminalID();
+    bool dbCheckPerson(uint personUid) const;
+    bool dbCheckInter(uint iid) const;
+    QString dbGetInter(uint iid) const;
+
+    // ---- Funds ----
+
+    // ---- Attendance: overview, day detail and present people ----
+
+    // ---- Attendance: the card ----
+
+    // ---- Attendance: recording ----
+
+    // ---- Requests ----
+
+    // ---- Plan ----
+
+    // ---- Catering ----
+
+signals:
+    /// Tells the host that attendance data has changed. The token is the tenant's.
+    void recordCreated(QString tbl, uint id, QString token, uchar flags);
+
+public slots:
+    bool dbSetTerminal();
+
+private slots:
+    void deleteExpiredFiles();
+
+private:
+    // The request
+    QUrl requestUrl;
+    QString urlPrefix;   ///< goes before every link to a page: empty, or "/zir/<tenant>"
+    QString requestPath; ///< the rest of the path, percent-encoded, without its leading slash
+    QString schemaToken; ///< the tenant; empty without tenants
+    QString browserLng;
+    QString wantedLng; ///< differs from curLng when there is no such language
+
+    // Who asks, and about whom
+    QString loginToken;
+    LoginData loginData;
+    LoginInfo curAdmin; ///< empty unless an administrator asks
+    QStringList curAdminPeople;
+    ComboModelPeople *peopleModel = nullptr; ///< null unless an administrator asks
+    uint uid = 0;                            ///< the person in view
+    QVariantMap personMap;
+    QStringList months; ///< "MM / yyyy", newest first
+    int curMonthIdx = -1;
+    uint month = 0; ///< yyyyMM
+
+    // The response
+    quint16 statusCode = 200;
+    QString statusText = "OK";
+    QMultiMap<QString, QVariant> rawHeaders;
+    QMap<PagePart, Markup> pageData;
+    QList<LinkData> menuLinks;
+
+    // Kept for each login from one request to the next, as its LoginState
+    QVector<Message> messages;
+    uint groupId = 0;
+    uint branchId = 0;
+    uint peopleFilterBid = 0; ///< as the request found it; peopleModel has the current one
+    int cateringDayOffset = 1;
+
+    // Copies of table vars
+    std::unique_ptr<TovikDbSettings> settings;
+    QString globalEmail;
+    uint attenPlusMonths = 0;
+    bool groupsPlanEnabled = false;
+    bool advancedOvertime = false;
+    bool wtaEnabled = false;
+    bool acardViewWta = false;
+    int orderLimit = 0;
+
+    // The card that is being printed
+    QVariantList attenCardRows;
+    QVariantMap attenCardValues;
+    QList<QPair<QString, QString>> attenCardInters;
+
+    // The worker's own
+    const QString tplRoot = ":/tpl";
+    const QString tplName = "sadaka";
+    const QString terminalMac = "T:O:V:I:K:W:E:B";
+    const QString defaultEmail;
+    QString tenantPathName = "zir";
+    bool mainDbMode = false; ///< the manager serves one attendance database, not tenants
+    uint terminalId = 0;
+    Translator translator;
+    QString curLng;
+    std::map<QString, std::unique_ptr<QTemporaryFile>> tmpFiles;
+    QHash<QString, uint> tmpFileExpiry;
+    QTimer expiredFilesTimer{this};
+};
