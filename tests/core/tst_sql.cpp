@@ -21,7 +21,7 @@ private slots:
         const QString text = "it's a ? \\ 🎄";
         QCOMPARE(sql.value("SELECT CONCAT(?, '?', ?, 1-?, ?, ?)", text, quint8(7), -5, true, QString()), text + "?761");
         QCOMPARE(sql.value("SELECT ? IS NULL", nullptr).toInt(), 1);
-        QCOMPARE(sql.value("SELECT HEX(?)", QByteArray("\0\xff", 2)).toString(), "00FF");
+        QCOMPARE(sql.value("SELECT ? = 0x00FF", QByteArray("\0\xff", 2)).toInt(), 1);
     }
 
     void expandsListsAndRows()
