@@ -192,6 +192,10 @@ public:
 
     // ---- Funds ----
 
+    // funds/fundtexts.cpp
+    /// By interruption type, the person's coloured balance at the end of this year, of the funds shown in forms.
+    QHash<uint, Markup> loadFundStatuses(uint personUid) const;
+
     // ---- Attendance: overview, day detail and present people ----
 
     // ---- Attendance: the card ----

@@ -1,5 +1,6 @@
 #include "fundfixture.h"
 #include "fundsstatusmodel.h"
+#include "webworker.h"
 
 #include <QColor>
 #include <QtTest>
@@ -68,6 +69,20 @@ private slots:
         QCOMPARE(color.name(), "#000000");
         QCOMPARE(model.getStatusText(&color, 2, &iid), "");
         QCOMPARE(iid, uint(Doctor));
+    }
+
+    void theWorkerGivesTheTextsForTheEndOfThisYear()
+    {
+        WebWorker worker;
+        QSqlDatabase connection = db.connection();
+        worker.setDatabase(connection);
+        Clock::fix(moment("2024-01-10"));
+
+        const QHash<uint, Markup> texts = worker.loadFundStatuses(Anna);
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[Vacation].toString(), "<span style=\"color: #ff0000;\">-1.5 (dni)</span>");
+        QCOMPARE(texts[Doctor].toString(), "<span style=\"color: #000000;\">-01:00 (hodiny)</span>");
+        QVERIFY(worker.loadFundStatuses(0).isEmpty());
     }
 };
 
