@@ -309,6 +309,166 @@
     </message>
 </context>
 <context>
+    <name>RequestsModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Vytvorené</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Uzavrel</source>
+        <translation>Geschlossen von</translation>
+    </message>
+    <message>
+        <source>Uzavreté</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie</source>
+        <translation>Stellungnahme</translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>celý deň</source>
+        <translation>ganzer Tag</translation>
+    </message>
+    <message>
+        <source>pol dňa</source>
+        <translation>halber Tag</translation>
+    </message>
+    <message>
+        <source>časový úsek</source>
+        <translation>Zeitabschnitt</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Potvrdená</source>
+        <translation>Genehmigt</translation>
+    </message>
+    <message>
+        <source>Zamietnutá</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Stornovaná</source>
+        <translation>Storniert</translation>
+    </message>
+    <message>
+        <source>nová</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>genehmigt</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>storniert</translation>
+    </message>
+</context>
+<context>
+    <name>RequestsRepository</name>
+    <message>
+        <source>vytvorená</source>
+        <translation>erstellt</translation>
+    </message>
+    <message>
+        <source>upravená</source>
+        <translation>angepasst</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>bestätigt</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>V dochádzkovom systéme bola %1 žiadanka</source>
+        <translation>Im Anwesenheitssystem wurde ein %1 Antrag</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie:
+%1
+
+</source>
+        <translation>Äusserung:
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>Zlyhal zápis do databázy</source>
+        <translation>Das Schreiben in die Datenbank ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Zlyhalo overenie zápisu do databázy</source>
+        <translation>Das Schreiben in die Datenbank konnte nicht überprüft werden</translation>
+    </message>
+    <message>
+        <source>Žiadanka je už uzavretá</source>
+        <translation>Der Antrag ist bereits geschlossen</translation>
+    </message>
+    <message>
+        <source>Dochádzka v časovom rozsahu žiadanky je uzavretá</source>
+        <translation>Die Anwesenheit im Zeitraum des Antrags ist abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.</source>
+        <translation>Ein Antrag kann nicht mehr storniert werden, wenn er bereits läuft oder vorbei ist.</translation>
+    </message>
+</context>
+<context>
     <name>WebWorker</name>
     <message>
         <source>Nepodarilo sa pripojiť k databáze!&lt;br /&gt;&lt;br /&gt;&lt;b&gt;ERROR:&lt;/b&gt; %1</source>

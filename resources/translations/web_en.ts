@@ -309,6 +309,166 @@
     </message>
 </context>
 <context>
+    <name>RequestsModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Interruption</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Vytvorené</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Uzavrel</source>
+        <translation>Closed by</translation>
+    </message>
+    <message>
+        <source>Uzavreté</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation>interruption</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>celý deň</source>
+        <translation>whole day</translation>
+    </message>
+    <message>
+        <source>pol dňa</source>
+        <translation>half a day</translation>
+    </message>
+    <message>
+        <source>časový úsek</source>
+        <translation>time span</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Potvrdená</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Zamietnutá</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Stornovaná</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>nová</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>RequestsRepository</name>
+    <message>
+        <source>vytvorená</source>
+        <translation>created</translation>
+    </message>
+    <message>
+        <source>upravená</source>
+        <translation>edited</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>confirmed</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>canceled</translation>
+    </message>
+    <message>
+        <source>V dochádzkovom systéme bola %1 žiadanka</source>
+        <translation>There was %1 request form in attendance system</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie:
+%1
+
+</source>
+        <translation>Statement:
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>Zlyhal zápis do databázy</source>
+        <translation>Writing to the database failed</translation>
+    </message>
+    <message>
+        <source>Zlyhalo overenie zápisu do databázy</source>
+        <translation>The write to the database could not be verified</translation>
+    </message>
+    <message>
+        <source>Žiadanka je už uzavretá</source>
+        <translation>The request is already closed</translation>
+    </message>
+    <message>
+        <source>Dochádzka v časovom rozsahu žiadanky je uzavretá</source>
+        <translation>The attendance in the period of the request is closed</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.</source>
+        <translation>A request cannot be cancelled once it has begun or is over.</translation>
+    </message>
+</context>
+<context>
     <name>WebWorker</name>
     <message>
         <source>Nepodarilo sa pripojiť k databáze!&lt;br /&gt;&lt;br /&gt;&lt;b&gt;ERROR:&lt;/b&gt; %1</source>

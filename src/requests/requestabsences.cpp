@@ -1,0 +1,173 @@
+#include "requestsrepository.h"
+
+#include "attencalchelper.h"
+#include "dbhelper.h"
+#include "tovik.h"
+#include "transaction.h"
+
+namespace {
+
+/// What decides on which days of a request the person is absent, and for how long.
+struct Calendar
+{
+    uint firstDay = 0;
+    uint lastDay = 0;
+    GroupRecord group;
+    quint8 mode = 0;
+    bool takenOnDaysOff = false;
+    QHash<uint, PlanRecord> plans;
+    QSet<uint> plannedDaysOff;
+    QSet<uint> holidays;
+};
+
+struct Absence
+{
+    uint day = 0;
+    uint from = 0;
+    uint duration = 0;
+    PlanRecord plan; ///< by which it was measured
+};
+
+/// Nothing after a failure: a holiday that could not be read must not be taken for a day of leave.
+std::optional<Calendar> loadCalendar(RequestsRepository &repository, const RequestRecord &rec)
+{
+    Calendar calendar;
+    const uint first = calendar.firstDay = TOVIK::midnightFromTs(rec.from);
+    const uint last = calendar.lastDay = TOVIK::midnightFromTs(rec.to);
+    bool failed = !repository.dbGetInterAttributes(rec.iid, calendar.mode, calendar.takenOnDaysOff);
+    calendar.group = DBHelper::loadGroup(rec.uid, true);
+    calendar.plannedDaysOff = repository.dbLoadPlan(first, last, rec.uid, true, &failed);
+    calendar.plans = repository.dbLoadPlans(rec.uid, first, last, &failed);
+    calendar.holidays = repository.dbLoadHolidays(first, last, int(rec.uid), &failed);
+    return failed ? std::nullopt : std::optional(calendar);
+}
+
+/// Why the day gets no absence; null when it gets one.
+const char *reasonToSkip(const Calendar &calendar, uint day, uint dayNumber)
+{
+    if (calendar.takenOnDaysOff || calendar.plans.value(day).fond)
+        return nullptr;
+    if (!dayNumber)
+        return "invalid";
+    if (calendar.group.days & (1 << (TOVIK::dayOfWeek(day) - Qt::Monday)))
+        return "weekend day";
+    if (calendar.plannedDaysOff.contains(dayNumber))
+        return "planed free day";
+    return calendar.holidays.contains(dayNumber) ? "holiday" : nullptr;
+}
+
+/// The absence of a request that carries its own times.
+Absence partOfDay(const RequestRecord &rec, const Calendar &calendar, uint day)
+{
+    Absence absence{day, rec.from, rec.to - rec.from, calendar.plans.value(day)};
+    if (rec.segment() == Segment::HalfShift) {
+        absence.plan = PlanRecord::fromShift(calendar.group.shiftOn(day, rec.shiftNumber()));
+        absence.plan.shift = rec.shiftNumber();
+    }
+    return absence;
+}
+
+QVector<Absence> absencesOf(RequestsRepository &repository, const RequestRecord &rec, const Calendar &calendar)
+{
+    QVector<Absence> absences;
+    for (qint64 midnight = calendar.firstDay; midnight <= calendar.lastDay; midnight = TOVIK::nextMidnight(midnight)) {
+        const uint day = uint(midnight);
+        if (const char *reason = reasonToSkip(calendar, day, repository.timestamp2numDay(day))) {
+            qDebug("RequestsRepository::makeAttenDataFromRequest(uid: %u, rid: %u) - day %s is %s - skipped", rec.uid,
+                   rec.rid, qUtf8Printable(TOVIK::dateFromTs(day).toString()), reason);
+            continue;
+        }
+        // Half of a night shift touches two days, but is one absence.
+        if (rec.segment() > Segment::WholeDays)
+            return {partOfDay(rec, calendar, day)};
+
+        Absence absence{day, 0, 0, calendar.plans.value(day)};
+        if (repository.calculateAllDayInter(day, absence.from, absence.duration, calendar.group, calendar.mode, {},
+                                            &absence.plan))
+            absences.append(absence);
+    }
+    return absences;
+}
+
+QVariantMap toMap(const RequestRecord &rec, const Absence &absence)
+{
+    return {{"iid", rec.iid},
+            {"uid", rec.uid},
+            {"del", 0},
+            {"man", 1},
+            {"request", rec.rid},
+            {"from", absence.from},
+            {"duration", absence.duration}};
+}
+
+/// The number of absences written; nothing after a failure.
+std::optional<int> saveAbsences(RequestsRepository &repository, const RequestRecord &rec, const Calendar &calendar)
+{
+    int written = 0;
+    for (const Absence &absence : absencesOf(repository, rec, calendar)) {
+        QVariantMap data = toMap(rec, absence);
+        bool failed = false;
+        if (!repository.dbSaveADR(data, &failed)) {
+            qWarning("RequestsRepository::makeAttenDataFromRequest() - ADR not created!");
+            if (failed)
+                return std::nullopt;
+            continue;
+        }
+        ++written;
+        const bool needsPlan = absence.plan.shift && !calendar.plans.contains(absence.day);
+        if (needsPlan && !repository.dbAddPlan(rec.uid, absence.day, absence.plan))
+            qWarning("RequestsRepository::makeAttenDataFromRequest() - plan '%s' not created!",
+                     qUtf8Printable(absence.plan.toString()));
+    }
+    return written;
+}
+
+} // namespace
+
+bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool save, QVariantList *list)
+{
+    if (debugLevel)
+        qDebug("RequestsRepository::makeAttenDataFromRequest(uid: %u, rid: %u)", rec.uid, rec.rid);
+    DBHelper::database = db;
+    const std::optional<Calendar> calendar = loadCalendar(*this, rec);
+
+    if (save) {
+        Transaction transaction(db);
+        const std::optional<int> written = calendar && transaction ? saveAbsences(*this, rec, *calendar) : std::nullopt;
+        return written && transaction.commit() && *written > 0;
+    }
+
+    const QVector<Absence> absences = calendar ? absencesOf(*this, rec, *calendar) : QVector<Absence>();
+    for (const Absence &absence : absences) {
+        QVariantMap item = toMap(rec, absence);
+        item["fond"] = absence.plan.fond;
+        if (list)
+            list->append(item);
+    }
+    return !absences.isEmpty();
+}
+
+bool RequestsRepository::calculateAllDayInter(uint day, uint &begin, uint &duration, const GroupRecord &group,
+                                              quint8 mode, const QString &shiftKey, PlanRecord *plan,
+                                              ShiftRecord *shift)
+{
+    PlanRecord measure = plan ? *plan : PlanRecord();
+    if (!measure.fond) {
+        const ShiftRecord standIn = shiftKey.isEmpty() ? group.shiftOn(day, 1) : group.shiftMap.value(shiftKey);
+        if (shift)
+            *shift = standIn;
+        measure = PlanRecord::forAbsence(standIn, day);
+    }
+
+    const auto span =
+        ACHelper::allDaySpan(measure, mode, group.allDayReference(), ACHelper::AtFixedEntry::FixedWindowOnly);
+    if (!span.duration) {
+        qCritical("RequestsRepository::calculateAllDayInter() - No duration!");
+        return false;
+    }
+    begin = day + span.begin;
+    duration = span.duration;
+    if (plan)
+        *plan = measure;
+    return true;
+}
