@@ -698,5 +698,194 @@
         <source>Heslo nebolo zmenené!</source>
         <translation>Das Passwort wurde nicht geändert!</translation>
     </message>
+    <message>
+        <source>Pracovné dni</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Nočná</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Soboty</source>
+        <translation>Samstage</translation>
+    </message>
+    <message>
+        <source>Nedele</source>
+        <translation>Sonntage</translation>
+    </message>
+    <message>
+        <source>Sviatky</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky</source>
+        <translation>Feiertagsarbeit</translation>
+    </message>
+    <message>
+        <source>Obed</source>
+        <translation>Mittag</translation>
+    </message>
+    <message>
+        <source>Príplatkový čas</source>
+        <translation>Zuschlagszeit</translation>
+    </message>
+    <message>
+        <source>Odpracovaná</source>
+        <translation>Gearbeitet</translation>
+    </message>
+    <message>
+        <source>Neodpracovaná</source>
+        <translation>Nicht gearbeitet</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Plnenie</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>Čerpanie</source>
+        <translation>Entnahme</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Dochádzkovú kartu sa nepodarilo vytvoriť!</source>
+        <translation>Der Zeitnachweis konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky - dochádzková karta</source>
+        <translation>Monatsübersicht der Anwesenheit - Zeitnachweis</translation>
+    </message>
+    <message>
+        <source>Celkom odpracované</source>
+        <translation>Insgesamt gearbeitet</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>Práca</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Zm.</source>
+        <comment>Zmena</comment>
+        <translation>Sch.</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>EM</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov</source>
+        <translation>Essensmarken</translation>
+    </message>
+    <message>
+        <source>Prerušenia</source>
+        <translation>Unterbrechungen</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Týždenný fond</source>
+        <translation>Wochensoll</translation>
+    </message>
+    <message>
+        <source>Mesačný fond</source>
+        <translation>Monatssoll</translation>
+    </message>
+    <message>
+        <source>Nadriadený</source>
+        <translation>Vorgesetzter</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný fond</source>
+        <translation>Referenz-Wochensoll</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný fond</source>
+        <translation>Referenz-Monatssoll</translation>
+    </message>
+    <message>
+        <source>Plánované saldo</source>
+        <translation>Geplanter Saldo</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Prenášané saldo</source>
+        <translation>Saldoübertrag</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Ausbezahlt</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Verfallen</translation>
+    </message>
+    <message>
+        <source>KPČ</source>
+        <translation>AZK</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Bereitschaft</translation>
+    </message>
 </context>
 </TS>

@@ -698,5 +698,194 @@
         <source>Heslo nebolo zmenené!</source>
         <translation>The password was not changed!</translation>
     </message>
+    <message>
+        <source>Pracovné dni</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>Nočná</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Soboty</source>
+        <translation>Saturdays</translation>
+    </message>
+    <message>
+        <source>Nedele</source>
+        <translation>Sundays</translation>
+    </message>
+    <message>
+        <source>Sviatky</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>Odpracované sviatky</source>
+        <translation>Holidays worked</translation>
+    </message>
+    <message>
+        <source>Obed</source>
+        <translation>Lunch</translation>
+    </message>
+    <message>
+        <source>Príplatkový čas</source>
+        <translation>Surcharge time</translation>
+    </message>
+    <message>
+        <source>Odpracovaná</source>
+        <translation>Worked</translation>
+    </message>
+    <message>
+        <source>Neodpracovaná</source>
+        <translation>Not worked</translation>
+    </message>
+    <message>
+        <source>Spolu</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Plnenie</source>
+        <translation>Credited</translation>
+    </message>
+    <message>
+        <source>Čerpanie</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Dochádzkovú kartu sa nepodarilo vytvoriť!</source>
+        <translation>The attendance card could not be created!</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky - dochádzková karta</source>
+        <translation>Monthly attendance overview - attendance card</translation>
+    </message>
+    <message>
+        <source>Celkom odpracované</source>
+        <translation>Total worked</translation>
+    </message>
+    <message>
+        <source>Deň</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Príchod</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Práca</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Zm.</source>
+        <comment>Zmena</comment>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>MV</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>Prerušenia</source>
+        <translation>Interruptions</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Interruption</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Total time</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Time worked</translation>
+    </message>
+    <message>
+        <source>Týždenný fond</source>
+        <translation>Weekly fund</translation>
+    </message>
+    <message>
+        <source>Mesačný fond</source>
+        <translation>Monthly fund</translation>
+    </message>
+    <message>
+        <source>Nadriadený</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Vytlačené</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Strana</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný fond</source>
+        <translation>Reference weekly fund</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný fond</source>
+        <translation>Reference monthly fund</translation>
+    </message>
+    <message>
+        <source>Plánované saldo</source>
+        <translation>Planned balance</translation>
+    </message>
+    <message>
+        <source>Pracovných dní</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>Sviatkov</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>Prenášané saldo</source>
+        <translation>Balance carried over</translation>
+    </message>
+    <message>
+        <source>Preplatené</source>
+        <translation>Paid out</translation>
+    </message>
+    <message>
+        <source>Zrušené</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>KPČ</source>
+        <translation>WTA</translation>
+    </message>
+    <message>
+        <source>Pohotovosť</source>
+        <translation>Standby</translation>
+    </message>
 </context>
 </TS>

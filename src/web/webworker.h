@@ -16,7 +16,10 @@
 #include <memory>
 #include <optional>
 
+class AttendanceSqlModel;
 class ComboModelPeople;
+class InterSumModel;
+class QDomDocument;
 class QTemporaryFile;
 class TovikDbSettings;
 struct HttpRequest;
@@ -200,6 +203,17 @@ public:
 
     // ---- Attendance: the card ----
 
+    // attendance/card.cpp
+    /// Prints the month that the overview has loaded and redirects to the file, or else queues an error.
+    void printAttenCard(const AttendanceSqlModel &days, const InterSumModel &inters, const QHash<QString, int> &sums);
+    /// The path of the printed file on the site; empty after a failure.
+    QString publishAttenCard(const QDomDocument &cardTemplate);
+    bool cardShowsWta() const { return wtaEnabled && acardViewWta; }
+
+    // attendance/cardvalues.cpp, with the slot rptAttenCard_SetValue
+    /// The value of a name of the card's template outside the day rows; invalid for an unknown name.
+    QVariant attenCardValue(const QString &name) const;
+
     // ---- Attendance: recording ----
 
     // ---- Requests ----
@@ -217,6 +231,7 @@ public slots:
 
 private slots:
     void deleteExpiredFiles();
+    void rptAttenCard_SetValue(int recNo, QString parName, QVariant &parVal, int page);
 
 private:
     // The request
