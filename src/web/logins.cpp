@@ -17,7 +17,7 @@ QString adminColumn(const QString &login)
 }
 
 /// What the failed logins are counted by. The database takes "boss", "BOSS" and "bóss" for one login, so it is asked
-/// for the account; a name that it does not know is counted alike, so that the limit gives no account away.
+/// for the account; a name that it does not know is counted as it stands.
 QString accountKey(const QSqlDatabase &db, uint pid, const QString &login)
 {
     if (pid != 0)

@@ -1,0 +1,71 @@
+#include "testtime.h"
+#include "visitor.h"
+#include "webworker.h"
+
+#include <QtTest>
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+    WebWorker worker;
+    Visitor visitor{[this](const auto &...request) { return worker.buildResponse(request...); }};
+
+    void runTimerAt(const QString &time)
+    {
+        Clock::fix(moment(time));
+        QVERIFY(QMetaObject::invokeMethod(&worker, "deleteExpiredFiles"));
+    }
+
+private slots:
+    void init() { Clock::fix(moment("2024-02-13 10:00")); }
+
+    void servesCompiledInFiles()
+    {
+        const Response style = visitor.get("/TOVIK/files/style.css");
+        QCOMPARE(style.status, 200);
+        QCOMPARE(style.header("Content-Type"), "text/css");
+        QCOMPARE(style.header("Expires"), "13 Mar 2024 10:00:00 +0100");
+        QCOMPARE(style.header("Cache-Control"), "public, max-age=2505600");
+        QCOMPARE(style.header("ETag"),
+                 '"' + QCryptographicHash::hash(style.body, QCryptographicHash::Md5).toHex() + '"');
+        QCOMPARE(visitor.get("/favicon.ico").header("Content-Type"), "image/vnd.microsoft.icon");
+    }
+
+    void servesNothingElse_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path : {"/tovik/attendance/detail/1.5", "/tovik/tmpf/unknown.pdf", "/tovik/tovikweb.ini",
+                                 "/tovik/../../etc/passwd", "/tovik/tmpf/../../etc/passwd", "/tovik/files/."})
+            QTest::newRow(path) << path;
+    }
+
+    void servesNothingElse()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(worker.buildResponse("GET", QUrl(path), {}, {}), "HTTP/1.1 404 File not found\r\n\r\n");
+    }
+
+    void temporaryFileLivesAnHourFromItsLastDownload()
+    {
+        auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath("card-XXXXXX.pdf"));
+        QVERIFY(file->open());
+        file->write("%PDF");
+        const QString onDisk = file->fileName();
+        const QString path = worker.publishTemporaryFile(std::move(file));
+
+        runTimerAt("2024-02-14 10:00");
+        const Response download = visitor.get(path);
+        QCOMPARE(download.body, "%PDF");
+        QCOMPARE(download.headers.keys(), (QStringList{"cache-control", "content-type", "expires"}));
+
+        runTimerAt("2024-02-14 11:00");
+        QCOMPARE(visitor.get(path).status, 200);
+        runTimerAt("2024-02-14 12:00:01");
+        QCOMPARE(visitor.get(path).status, 404);
+        QVERIFY(!QFile::exists(onDisk));
+    }
+};
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"
