@@ -47,11 +47,6 @@ Databases::Databases(const Config &config)
     removalTimer.start(removalInterval);
 }
 
-Databases::~Databases()
-{
-    removeUnusedConnections();
-}
-
 void Databases::removeUnusedConnections()
 {
     if (!lock.tryLockForWrite(removalPatienceMs))

@@ -12,17 +12,16 @@ class Databases
 public:
     /// Throws a StartupError when a database cannot be opened.
     explicit Databases(const Config &config);
-    ~Databases();
     Q_DISABLE_COPY_MOVE(Databases)
 
     DBManager *manager() { return &dbManager; }
     /// A worker holds this for reading while it serves, since it may take a connection that it handed back into use
     /// again, and Qt would remove it from under its hands.
     QReadWriteLock *useLock() { return &lock; }
-
-private:
+    /// Runs by itself every few seconds, and does nothing while a worker is busy.
     void removeUnusedConnections();
 
+private:
     DBManager dbManager;
     QReadWriteLock lock;
     QTimer removalTimer;

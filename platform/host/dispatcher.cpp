@@ -26,12 +26,12 @@ void removeForwardedHeaders(QVector<HttpHeader> &headers)
 
 } // namespace
 
-Dispatcher::Dispatcher(const Config &config, const Plugin &plugin, QReadWriteLock *useLock)
+Dispatcher::Dispatcher(const Config &config, const Plugin &plugin, Databases &databases)
     : paths(plugin.paths())
     , trustedProxies(config.trustedProxies)
 {
     for (int i = 0; i < config.workers; ++i)
-        workers.push_back(std::make_unique<WorkerThread>(plugin, useLock));
+        workers.push_back(std::make_unique<WorkerThread>(plugin, databases));
 }
 
 void Dispatcher::dispatch(HttpRequest request, const HttpReply &reply)

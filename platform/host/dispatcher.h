@@ -10,7 +10,7 @@
 class Dispatcher
 {
 public:
-    Dispatcher(const Config &config, const Plugin &plugin, QReadWriteLock *useLock);
+    Dispatcher(const Config &config, const Plugin &plugin, Databases &databases);
 
     void dispatch(HttpRequest request, const HttpReply &reply);
 

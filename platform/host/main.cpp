@@ -37,7 +37,7 @@ void serve(const Config &config)
     }
     Databases databases(config);
     Plugin plugin(config, databases.manager());
-    Dispatcher dispatcher(config, plugin, databases.useLock());
+    Dispatcher dispatcher(config, plugin, databases);
 
     server.start([&](const HttpRequest &request, const HttpReply &reply) { dispatcher.dispatch(request, reply); });
     qInfo("Tovik Web %s is listening on %s", qUtf8Printable(plugin.version()), server.url().toEncoded().constData());

@@ -1,13 +1,12 @@
 #include "workerthread.h"
 
+#include "databases.h"
 #include "httppluginworker.h"
 #include "plugin.h"
 
-#include <QReadWriteLock>
-
-WorkerThread::WorkerThread(const Plugin &plugin, QReadWriteLock *useLock)
+WorkerThread::WorkerThread(const Plugin &plugin, Databases &databases)
     : plugin(plugin)
-    , useLock(useLock)
+    , databases(databases)
 {
     setObjectName("worker");
     start();
@@ -32,10 +31,14 @@ void WorkerThread::serve(const HttpRequest &request, const HttpReply &reply)
 
 void WorkerThread::run()
 {
-    const std::unique_ptr<HttpPluginWorker> owned = plugin.createWorker();
+    std::unique_ptr<HttpPluginWorker> owned = plugin.createWorker();
     worker = owned.get();
     ready.release();
     exec();
+
+    // The worker hands its connection back as it ends, and Qt shows that connection to this thread alone.
+    owned.reset();
+    databases.removeUnusedConnections();
 }
 
 QByteArray WorkerThread::answer(const HttpRequest &request)
@@ -44,7 +47,7 @@ QByteArray WorkerThread::answer(const HttpRequest &request)
     for (const HttpHeader &header : request.headers)
         headerLines.append(QString::fromUtf8(header.name + ": " + header.value));
 
-    const QReadLocker locker(useLock);
+    const QReadLocker locker(databases.useLock());
     try {
         return worker->buildResponse(QString::fromLatin1(request.method), request.url, headerLines, request.body);
     } catch (const std::exception &exception) {

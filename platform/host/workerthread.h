@@ -7,16 +7,16 @@
 
 #include <atomic>
 
+class Databases;
 class HttpPluginWorker;
 class Plugin;
-class QReadWriteLock;
 
 /// One of the plugin's workers on a thread with an event loop. It serves its requests one by one, in their order.
 class WorkerThread : private QThread
 {
 public:
-    /// Returns when the worker is ready. It holds the lock for reading while it serves.
-    WorkerThread(const Plugin &plugin, QReadWriteLock *useLock);
+    /// Returns when the worker is ready.
+    WorkerThread(const Plugin &plugin, Databases &databases);
     ~WorkerThread() override;
 
     /// Queues a request; the reply is called on the worker's thread.
@@ -29,7 +29,7 @@ private:
     QByteArray answer(const HttpRequest &request);
 
     const Plugin &plugin;
-    QReadWriteLock *const useLock;
+    Databases &databases;
     HttpPluginWorker *worker = nullptr;
     QSemaphore ready;
     std::atomic<int> pending = 0;
