@@ -1,0 +1,172 @@
+#include "httpclient.h"
+#include "sql.h"
+#include "testdatabase.h"
+#include "testserver.h"
+
+#include <QTest>
+
+#include <future>
+
+namespace {
+
+/// Enough to reach each of the server's workers several times.
+constexpr int rounds = 24;
+constexpr char loginForm[] = "name=\"loginPwd\"";
+
+void addEmployee(const TestDatabase &db, const QString &surname)
+{
+    db.exec("INSERT INTO people (uid, pid, surname, authstr) VALUES (1, 42, ?, PASSWORD('secret'))", {surname});
+}
+
+/// The header line of a login's further requests.
+QByteArray logIn(HttpClient &client, const QByteArray &prefix = {})
+{
+    const HttpAnswer answer = client.post(prefix + "/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret");
+    return "Cookie: token=" + answer.cookie("token");
+}
+
+/// Runs a visit for each item, all at the same time, and gives the items whose visit ever failed.
+template<typename Visit>
+QByteArrayList failingVisits(const TestServer &server, const QByteArrayList &items, Visit visit)
+{
+    std::vector<std::future<bool>> visits;
+    for (const QByteArray &item : items) {
+        visits.push_back(std::async(std::launch::async, [&server, &visit, item] {
+            HttpClient client(server.port());
+            bool passed = true;
+            for (int round = 0; passed && round < rounds; ++round)
+                passed = visit(client, item);
+            return passed;
+        }));
+    }
+    QByteArrayList failed;
+    for (int i = 0; i < items.size(); ++i) {
+        if (!visits[size_t(i)].get())
+            failed.append(items[i]);
+    }
+    return failed;
+}
+
+/// What a restart of the database server does to the connections that others hold to a database.
+void killConnections(const TestDatabase &db)
+{
+    const QString others = "SELECT id FROM information_schema.processlist WHERE db = ? AND id <> CONNECTION_ID()";
+    // One may end by itself in between.
+    for (const QString &id : db.rows(others, {db.name()}))
+        Sql(db.connection(), Sql::silent).exec("KILL " + id);
+}
+
+/// A tenant with one employee, listed in an info database.
+struct Tenant
+{
+    Tenant(const TestDatabase &info, const QByteArray &surname)
+        : surname(surname)
+    {
+        addEmployee(db, surname);
+        info.insert("schemas", {{"name", db.name()},
+                                {"user", db.connection().userName()},
+                                {"pass", db.connection().password().toUtf8().toBase64()},
+                                {"token", surname.toLower()}});
+    }
+
+    const TestDatabase db{"schema.sql", "zir_"};
+    const QByteArray prefix = '/' + db.name().toUtf8().replace('_', '/');
+    const QByteArray surname;
+};
+
+} // namespace
+
+/// The plugin in the real server, with several workers at once.
+class TestWholeSite : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase db;
+
+private slots:
+    void initTestCase() { addEmployee(db, "Nagy"); }
+
+    void keepsTenantsApart()
+    {
+        const TestDatabase info("infodb.sql");
+        const Tenant first(info, "Firstman");
+        const Tenant second(info, "Secondman");
+        const TestServer server(db, TestServer::databaseSettings("InfoDB", info));
+
+        const auto seesOnlyHisOwn = [&](HttpClient &client, const QByteArray &surname) {
+            const Tenant &own = surname == first.surname ? first : second;
+            const Tenant &other = surname == first.surname ? second : first;
+            const QByteArray login = logIn(client, own.prefix);
+            return client.get(own.prefix + "/tovik", {login}).body.contains(own.surname)
+                   && client.get("/tovik", {login}).body.contains(own.surname)
+                   && client.get(other.prefix + "/tovik", {login}).body.contains(loginForm)
+                   && client.get("/tovik").status == 404;
+        };
+        const QByteArrayList visitors = {first.surname, second.surname, first.surname, second.surname};
+        QCOMPARE(failingVisits(server, visitors, seesOnlyHisOwn), {});
+
+        // The default connection has an employee with the same id, who must not stand in.
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client, first.prefix);
+        info.exec("UPDATE `schemas` SET status = 0 WHERE name = ?", {first.db.name()});
+        QCOMPARE(client.get("/tovik", {login}).status, 404);
+        QCOMPARE(client.get(first.prefix + "/tovik", {login}).status, 404);
+    }
+
+    void keepsLanguagesApart()
+    {
+        const TestServer server(db);
+        const auto pageIn = [](HttpClient &client, const QByteArray &language) {
+            return client.get("/tovik/password", {logIn(client) + "; lng=" + language}).body;
+        };
+        QMap<QByteArray, QByteArray> pages;
+        HttpClient client(server.port());
+        for (const char *language : {"SK", "EN", "DE"})
+            pages.insert(language, pageIn(client, language));
+        QVERIFY(pages["SK"].contains("Zmena hesla"));
+        QVERIFY(pages["EN"].contains("password<"));
+        QVERIFY(pages["DE"].contains("Passwort"));
+
+        const auto getsHisLanguage = [&](HttpClient &visitor, const QByteArray &language) {
+            return pageIn(visitor, language) == pages.value(language);
+        };
+        QCOMPARE(failingVisits(server, pages.keys() + pages.keys(), getsHisLanguage), {});
+    }
+
+    void countsFailedLoginsAcrossWorkers()
+    {
+        const TestServer server(db);
+        HttpClient client(server.port());
+        // The client chooses the worker by the token that it makes up.
+        const auto attempt = [&client](int number, const QByteArray &password) {
+            return client.post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=" + password,
+                               {"Cookie: lng=SK; token=" + QByteArray::number(number)});
+        };
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(attempt(i, "wrong").body.contains("údaje sú nesprávne"));
+        for (int i = 0; i < rounds; ++i)
+            QVERIFY(attempt(i, "secret").body.contains("limit neplatných pokusov"));
+    }
+
+    void worksAgainAfterLosingItsConnections()
+    {
+        const TestDatabase info("infodb.sql");
+        const Tenant tenant(info, "Nagy");
+        const TestServer single(db);
+        const TestServer multiTenant(db, TestServer::databaseSettings("InfoDB", info));
+        const auto logsIn = [](HttpClient &client, const QByteArray &prefix) {
+            return client.get(prefix + "/tovik", {logIn(client, prefix)}).body.contains("Nagy");
+        };
+
+        // First before any request, then after each worker has served some.
+        for (int i = 0; i < 2; ++i) {
+            for (const TestDatabase *database : {&qAsConst(db), &info, &tenant.db})
+                killConnections(*database);
+            QCOMPARE(failingVisits(single, {""}, logsIn), {});
+            QCOMPARE(failingVisits(multiTenant, {tenant.prefix}, logsIn), {});
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWholeSite)
+#include "tst_site.moc"
