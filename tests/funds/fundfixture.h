@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbhelper.h"
 #include "fundrecords.h"
 #include "testdatabase.h"
 #include "testtime.h"
@@ -17,6 +18,8 @@ enum : uint { Anna = 7, Boris = 8 };
 class FundFixture : public TestDatabase
 {
 public:
+    ~FundFixture() { DBHelper::database = {}; }
+
     void reset() const
     {
         Clock::fix(moment("2024-06-15 10:00"));

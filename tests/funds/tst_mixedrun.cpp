@@ -90,6 +90,7 @@ class TestMixedRun : public QObject
     {
         QStringList wrong;
         for (QDate month = firstDay; month <= Clock::today(); month = month.addMonths(1)) {
+            const int number = month.toString("yyyyMM").toInt();
             wrong += db.rows(
                 "SELECT ? month, p.uid, f.fid, "
                 "COALESCE((SELECT value FROM funds_status s WHERE s.uid = p.uid AND s.fid = f.fid AND s.month <= ? "
@@ -97,8 +98,7 @@ class TestMixedRun : public QObject
                 "(SELECT COALESCE(SUM(value), 0) FROM funds_move m WHERE m.uid = p.uid AND m.fid = f.fid "
                 " AND m.type <> 2 AND m.day < ? AND m.day >= IF(f.annulYearly, ?, 0)) summed "
                 "FROM funds f JOIN (SELECT DISTINCT uid FROM funds_move) p HAVING found <> summed",
-                {month.toString("yyyy-MM"), month.toString("yyyyMM").toInt(), midnight(month.addMonths(1)),
-                 midnight({month.year(), 1, 1})});
+                {number, number, midnight(month.addMonths(1)), midnight({month.year(), 1, 1})});
         }
         return wrong;
     }
@@ -122,6 +122,9 @@ private slots:
                 QCOMPARE(wrongBalances().join(' '), "");
             }
         }
+
+        db.exec("UPDATE funds_status SET value = value + 1 WHERE fid = ?", {Overtime});
+        QVERIFY2(!wrongBalances().isEmpty(), "the comparison must be able to fail");
 
         // Anna is left with exactly one day.
         const int left =
