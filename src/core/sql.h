@@ -16,6 +16,9 @@
 ///  - nullptr or a null QVariant for NULL;
 ///  - a container, which becomes "a, b, c" for "IN (?)"; an empty one matches nothing;
 ///  - a container of QVariantLists, which becomes "(a, b), (c, d)" for "VALUES ?".
+///
+/// Do not select a bound text as a column of its own ("SELECT ? AS name"). The driver sizes its buffers before it knows
+/// the value, and ends the result at the first row that does not fit.
 class Sql
 {
 public:
