@@ -887,5 +887,13 @@
         <source>Pohotovosť</source>
         <translation>Bereitschaft</translation>
     </message>
+    <message>
+        <source>%1  %2 fond %3</source>
+        <translation>%1  %2 Sollzeit %3</translation>
+    </message>
+    <message>
+        <source> - zostatok: %1</source>
+        <translation> - Saldo: %1</translation>
+    </message>
 </context>
 </TS>

@@ -887,5 +887,13 @@
         <source>Pohotovosť</source>
         <translation>Standby</translation>
     </message>
+    <message>
+        <source>%1  %2 fond %3</source>
+        <translation>%1  %2 fund %3</translation>
+    </message>
+    <message>
+        <source> - zostatok: %1</source>
+        <translation> - balance: %1</translation>
+    </message>
 </context>
 </TS>

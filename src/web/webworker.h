@@ -23,6 +23,7 @@ class QDomDocument;
 class QTemporaryFile;
 class TovikDbSettings;
 struct HttpRequest;
+struct PlanRecord;
 
 /// The named texts that a page builder fills and the page shell puts into the template.
 enum class PagePart { Title, Head, Description, Header, MainNav, Body, FooterTop, Footer, Closure, Scripts };
@@ -215,6 +216,31 @@ public:
     QVariant attenCardValue(const QString &name) const;
 
     // ---- Attendance: recording ----
+
+    // attendance/recalculation.cpp
+    int dbSetAttenToUncalculated(uint personUid, uint day);
+    /// Marks each person's days from his first changed one on, and tells the host.
+    bool setLastCalcMulti(const QMap<uint, uint> &firstDays);
+
+    // attendance/plandays.cpp
+    PlanRecord dbLoadPlan(uint personUid, uint day) const;
+    bool dbAddPlan(uint personUid, uint day, const PlanRecord &plan);
+
+    // attendance/selects.cpp
+    /// The interruption types. `segment` gets the largest segment of the selected one, or -1. With a person, the labels
+    /// show his balances, and the types that he has to request are left out unless `requestTypes` asks for them.
+    Markup htmlSelectInters(uint selectedIid, bool requestTypes = false, bool disabled = false, int *segment = nullptr,
+                            const QString &id = {}, uint personUid = 0) const;
+    /// Today's shifts in the group of the person in view; the values are keys of its shift map.
+    Markup htmlSelectShifts(const QString &selected, const QString &id, bool readonly) const;
+
+    // attendance/interruptionrecords.cpp
+    QVariantMap dbGetADR(uint id) const;
+    bool dbSaveADR(QVariantMap &data);
+    bool dbDelADR(uint id);
+    bool checkDuplicateEntryError(const QString &errorText) const;
+    QString getADRTitle(const QVariantMap &adr) const;
+    quint8 dbGetInterAttrDurat(uint iid) const;
 
     // ---- Requests ----
 
