@@ -895,5 +895,261 @@
         <source> - zostatok: %1</source>
         <translation> - Saldo: %1</translation>
     </message>
+    <message>
+        <source>Prístup odmietnutý</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky</source>
+        <translation>Monatsübersicht der Anwesenheit</translation>
+    </message>
+    <message>
+        <source>Detail dňa</source>
+        <translation>Tagesdetails</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>Ž</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Prístup</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Vložil</source>
+        <translation>Erfasst von</translation>
+    </message>
+    <message>
+        <source>Prístupy z terminálov</source>
+        <translation>Terminalbuchungen</translation>
+    </message>
+    <message>
+        <source>Pridať prístup</source>
+        <translation>Buchung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Trvanie</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Vypočítané prerušenia</source>
+        <translation>Berechnete Unterbrechungen</translation>
+    </message>
+    <message>
+        <source>Pridať prerušenie</source>
+        <translation>Unterbrechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie</source>
+        <translation>Ganztägige Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Sumárne za deň</source>
+        <translation>Tagessummen</translation>
+    </message>
+    <message>
+        <source>Predchádzajúci deň</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Nasledujúci deň</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Pridať poznámku</source>
+        <translation>Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Upraviť poznámku</source>
+        <translation>Notiz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Obnoviť</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Týždenný pracovný fond:</source>
+        <translation>Wochensoll:</translation>
+    </message>
+    <message>
+        <source>Mesačný pracovný fond:</source>
+        <translation>Monatssoll:</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov:</source>
+        <translation>Essensmarken:</translation>
+    </message>
+    <message>
+        <source>Pracovných dní: %1</source>
+        <translation>Arbeitstage: %1</translation>
+    </message>
+    <message>
+        <source>Sviatkov: %1</source>
+        <translation>Feiertage: %1</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný pracovný fond:</source>
+        <translation>Referenz-Wochensoll:</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný pracovný fond:</source>
+        <translation>Referenz-Monatssoll:</translation>
+    </message>
+    <message>
+        <source>Plánované saldo:</source>
+        <translation>Geplanter Saldo:</translation>
+    </message>
+    <message>
+        <source>Prenesené</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>Prenesené saldo z minulého mesiaca</source>
+        <translation>Aus dem Vormonat übertragener Saldo</translation>
+    </message>
+    <message>
+        <source>Aktuálne</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Saldo ku včerajšiemu dňu / na konci mesiaca</source>
+        <translation>Saldo per gestern / am Monatsende</translation>
+    </message>
+    <message>
+        <source>Celkové</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
+        <translation>Nach den Einstellungen berechneter Monatssaldo (für Berichte und Exporte)</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>Prenos z predošlého mesiaca (Stav v mesiaci - Rozdiel)</source>
+        <translation>Übertrag aus dem Vormonat (Stand im Monat - Differenz)</translation>
+    </message>
+    <message>
+        <source>Plnenie KPČ tento mesiac (súčet kladných hodnôt KPČ v dňoch)</source>
+        <translation>AZK-Aufbau in diesem Monat (Summe der positiven AZK-Tageswerte)</translation>
+    </message>
+    <message>
+        <source>Čerpanie KPČ tento mesiac (absolútna hodnota súčtu záporných hodnôt KPČ v dňoch)</source>
+        <translation>AZK-Abbau in diesem Monat (Betrag der Summe der negativen AZK-Tageswerte)</translation>
+    </message>
+    <message>
+        <source>Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac</source>
+        <translation>Die Differenz (Aufbau - Abbau), die für diesen Monat auf das AZK gebucht wird</translation>
+    </message>
+    <message>
+        <source>Stav v mesiaci</source>
+        <translation>Stand im Monat</translation>
+    </message>
+    <message>
+        <source>Stav KPČ účtu na konci aktuálneho mesiaca</source>
+        <translation>Stand des AZK am Ende dieses Monats</translation>
+    </message>
+    <message>
+        <source>Konto pracovného času (KPČ)</source>
+        <translation>Arbeitszeitkonto (AZK)</translation>
+    </message>
+    <message>
+        <source>Aktuálny stav: %1</source>
+        <translation>Aktueller Stand: %1</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas celkom</source>
+        <translation>Arbeitszeit insgesamt</translation>
+    </message>
+    <message>
+        <source>Sumár času prerušení:</source>
+        <translation>Summe der Unterbrechungen:</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Stiahnúť ako PDF..</source>
+        <translation>Als PDF herunterladen..</translation>
+    </message>
+    <message>
+        <source>Neukončený deň</source>
+        <translation>Unvollständiger Tag</translation>
+    </message>
+    <message>
+        <source>Odporúčaná kontrola</source>
+        <translation>Prüfung empfohlen</translation>
+    </message>
+    <message>
+        <source>Skontrolované</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Voľno</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>Manuálna úprava</source>
+        <translation>Manuelle Änderung</translation>
+    </message>
+    <message>
+        <source>Neprepočítaný deň</source>
+        <translation>Nicht berechneter Tag</translation>
+    </message>
+    <message>
+        <source>Označený deň</source>
+        <translation>Markierter Tag</translation>
+    </message>
+    <message>
+        <source>Prítomní zamestnanci %1 / %2</source>
+        <translation>Anwesende Mitarbeiter %1 / %2</translation>
+    </message>
+    <message>
+        <source>Prítomní zamestnanci (%1)</source>
+        <translation>Anwesende Mitarbeiter (%1)</translation>
+    </message>
+    <message>
+        <source>Neprítomní zamestnanci (%1)</source>
+        <translation>Abwesende Mitarbeiter (%1)</translation>
+    </message>
 </context>
 </TS>

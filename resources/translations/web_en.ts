@@ -895,5 +895,261 @@
         <source> - zostatok: %1</source>
         <translation> - balance: %1</translation>
     </message>
+    <message>
+        <source>Prístup odmietnutý</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky</source>
+        <translation>Monthly attendance overview</translation>
+    </message>
+    <message>
+        <source>Detail dňa</source>
+        <translation>Day detail</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>arrival</translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation>departure</translation>
+    </message>
+    <message>
+        <source>Ž</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Prístup</source>
+        <translation>Entrance</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Vložil</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Prístupy z terminálov</source>
+        <translation>Entrances from terminals</translation>
+    </message>
+    <message>
+        <source>Pridať prístup</source>
+        <translation>Add entrance</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Trvanie</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Vypočítané prerušenia</source>
+        <translation>Calculated interruptions</translation>
+    </message>
+    <message>
+        <source>Pridať prerušenie</source>
+        <translation>Add interruption</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie</source>
+        <translation>All-day interruption</translation>
+    </message>
+    <message>
+        <source>Sumárne za deň</source>
+        <translation>Day totals</translation>
+    </message>
+    <message>
+        <source>Predchádzajúci deň</source>
+        <translation>Previous day</translation>
+    </message>
+    <message>
+        <source>Nasledujúci deň</source>
+        <translation>Next day</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Pridať poznámku</source>
+        <translation>Add note</translation>
+    </message>
+    <message>
+        <source>Upraviť poznámku</source>
+        <translation>Edit note</translation>
+    </message>
+    <message>
+        <source>Obnoviť</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Skupina:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Týždenný pracovný fond:</source>
+        <translation>Weekly work fund:</translation>
+    </message>
+    <message>
+        <source>Mesačný pracovný fond:</source>
+        <translation>Monthly work fund:</translation>
+    </message>
+    <message>
+        <source>Stravných lístkov:</source>
+        <translation>Meal vouchers:</translation>
+    </message>
+    <message>
+        <source>Pracovných dní: %1</source>
+        <translation>Working days: %1</translation>
+    </message>
+    <message>
+        <source>Sviatkov: %1</source>
+        <translation>Holidays: %1</translation>
+    </message>
+    <message>
+        <source>Referenčný týždenný pracovný fond:</source>
+        <translation>Reference weekly work fund:</translation>
+    </message>
+    <message>
+        <source>Referenčný mesačný pracovný fond:</source>
+        <translation>Reference monthly work fund:</translation>
+    </message>
+    <message>
+        <source>Plánované saldo:</source>
+        <translation>Planned balance:</translation>
+    </message>
+    <message>
+        <source>Prenesené</source>
+        <translation>Carried over</translation>
+    </message>
+    <message>
+        <source>Prenesené saldo z minulého mesiaca</source>
+        <translation>Balance carried over from the previous month</translation>
+    </message>
+    <message>
+        <source>Aktuálne</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Saldo ku včerajšiemu dňu / na konci mesiaca</source>
+        <translation>Balance as of yesterday / at the end of the month</translation>
+    </message>
+    <message>
+        <source>Celkové</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
+        <translation>Monthly balance calculated by the settings (for reports and exports)</translation>
+    </message>
+    <message>
+        <source>Prenos</source>
+        <translation>Carried over</translation>
+    </message>
+    <message>
+        <source>Prenos z predošlého mesiaca (Stav v mesiaci - Rozdiel)</source>
+        <translation>Carried over from the previous month (Month balance - Difference)</translation>
+    </message>
+    <message>
+        <source>Plnenie KPČ tento mesiac (súčet kladných hodnôt KPČ v dňoch)</source>
+        <translation>Credited to the WTA this month (sum of the days&apos; positive WTA values)</translation>
+    </message>
+    <message>
+        <source>Čerpanie KPČ tento mesiac (absolútna hodnota súčtu záporných hodnôt KPČ v dňoch)</source>
+        <translation>Drawn from the WTA this month (absolute sum of the days&apos; negative WTA values)</translation>
+    </message>
+    <message>
+        <source>Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac</source>
+        <translation>The difference (Credited - Drawn) that is posted to the WTA for this month</translation>
+    </message>
+    <message>
+        <source>Stav v mesiaci</source>
+        <translation>Month balance</translation>
+    </message>
+    <message>
+        <source>Stav KPČ účtu na konci aktuálneho mesiaca</source>
+        <translation>Balance of the WTA at the end of this month</translation>
+    </message>
+    <message>
+        <source>Konto pracovného času (KPČ)</source>
+        <translation>Working time account (WTA)</translation>
+    </message>
+    <message>
+        <source>Aktuálny stav: %1</source>
+        <translation>Current balance: %1</translation>
+    </message>
+    <message>
+        <source>Odpracovaný čas celkom</source>
+        <translation>Total time worked</translation>
+    </message>
+    <message>
+        <source>Sumár času prerušení:</source>
+        <translation>Total of interruptions:</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fund</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Stiahnúť ako PDF..</source>
+        <translation>Download as PDF..</translation>
+    </message>
+    <message>
+        <source>Neukončený deň</source>
+        <translation>Unfinished day</translation>
+    </message>
+    <message>
+        <source>Odporúčaná kontrola</source>
+        <translation>Check recommended</translation>
+    </message>
+    <message>
+        <source>Skontrolované</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Voľno</source>
+        <translation>Day off</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Manuálna úprava</source>
+        <translation>Manual edit</translation>
+    </message>
+    <message>
+        <source>Neprepočítaný deň</source>
+        <translation>Day not recalculated</translation>
+    </message>
+    <message>
+        <source>Označený deň</source>
+        <translation>Marked day</translation>
+    </message>
+    <message>
+        <source>Prítomní zamestnanci %1 / %2</source>
+        <translation>Employees present %1 / %2</translation>
+    </message>
+    <message>
+        <source>Prítomní zamestnanci (%1)</source>
+        <translation>Employees present (%1)</translation>
+    </message>
+    <message>
+        <source>Neprítomní zamestnanci (%1)</source>
+        <translation>Employees absent (%1)</translation>
+    </message>
 </context>
 </TS>

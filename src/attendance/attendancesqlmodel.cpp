@@ -68,37 +68,57 @@ void AttendanceSqlModel::refresh()
     emit refreshed();
 }
 
+AttendanceSqlModel::Heading AttendanceSqlModel::heading(Column column)
+{
+    switch (column) {
+    case Column::Dom:
+        return {tr("Deň")};
+    case Column::Dow:
+        return {""};
+    case Column::Entry:
+        return {tr("Príchod")};
+    case Column::Leave:
+        return {tr("Odchod")};
+    case Column::Total:
+        return {tr("Celkom")};
+    case Column::Work:
+        return {tr("Odprac.")};
+    case Column::Shift:
+        return {tr("Zmena")};
+    case Column::Night:
+        return {tr("Nočná")};
+    case Column::Vouchers:
+        return {tr("SL"), tr("stravných lístkov")};
+    case Column::Lunch:
+        return {tr("Obed")};
+    case Column::Diff:
+        return {tr("Rozdiel"), tr("Rozdiel oproti dennému fondu (denné saldo)")};
+    case Column::Saldo:
+        return {tr("Saldo")};
+    case Column::Wta:
+        return {tr("KPČ"), tr("Konto pracovného času")};
+    case Column::SaldoPaid:
+        return {tr("Preplatené"), tr("Preplatený nadčas")};
+    case Column::SaldoCancelled:
+        return {tr("Zrušené"), tr("Zrušený nadčas")};
+    case Column::Inters:
+        return {tr("Prerušenia")};
+    case Column::Bonus:
+        return {tr("Príplatok"), tr("Príplatkový čas")};
+    case Column::Note:
+        return {tr("Poznámka")};
+    default:
+        return {AttendanceDay::fieldName(column)};
+    }
+}
+
 void AttendanceSqlModel::setHeader()
 {
-    const struct
-    {
-        Column column;
-        QString text;
-        QString toolTip = {};
-    } headers[] = {
-        {Column::Dom, tr("Deň")},
-        {Column::Dow, ""},
-        {Column::Entry, tr("Príchod")},
-        {Column::Leave, tr("Odchod")},
-        {Column::Total, tr("Celkom")},
-        {Column::Work, tr("Odprac.")},
-        {Column::Shift, tr("Zmena")},
-        {Column::Night, tr("Nočná")},
-        {Column::Vouchers, tr("SL"), tr("stravných lístkov")},
-        {Column::Lunch, tr("Obed")},
-        {Column::Diff, tr("Rozdiel"), tr("Rozdiel oproti dennému fondu (denné saldo)")},
-        {Column::Saldo, tr("Saldo")},
-        {Column::Wta, tr("KPČ"), tr("Konto pracovného času")},
-        {Column::SaldoPaid, tr("Preplatené"), tr("Preplatený nadčas")},
-        {Column::SaldoCancelled, tr("Zrušené"), tr("Zrušený nadčas")},
-        {Column::Inters, tr("Prerušenia")},
-        {Column::Bonus, tr("Príplatok"), tr("Príplatkový čas")},
-        {Column::Note, tr("Poznámka")},
-    };
-    for (const auto &header : headers) {
-        setHeaderData(header.column, Qt::Horizontal, header.text);
-        if (!header.toolTip.isEmpty())
-            setHeaderData(header.column, Qt::Horizontal, header.toolTip, Qt::ToolTipRole);
+    for (int column = 0; column < columnCount(); ++column) {
+        const auto [text, toolTip] = heading(Column(column));
+        setHeaderData(column, Qt::Horizontal, text);
+        if (!toolTip.isEmpty())
+            setHeaderData(column, Qt::Horizontal, toolTip, Qt::ToolTipRole);
     }
 }
 

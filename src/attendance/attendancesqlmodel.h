@@ -16,6 +16,14 @@ class AttendanceSqlModel : public QSqlQueryModel, public IAttendanceSummaryModel
     Q_OBJECT
 
 public:
+    using Column = AttendanceDay::Column;
+
+    struct Heading
+    {
+        QString text;
+        QString toolTip = {};
+    };
+
     /// The kinds of day that setDaysId() can mark.
     enum Highlight {
         NoHighlight = -1,
@@ -52,6 +60,7 @@ public:
     /// Loads the days; a failure is logged and leaves the model empty.
     void refresh();
     void setHeader();
+    static Heading heading(Column column);
 
     bool checkPersonContract(uint day) const;
     bool checkPersonRegistryStatus(uint day) const;
@@ -74,8 +83,6 @@ signals:
     void refreshed();
 
 private:
-    using Column = AttendanceDay::Column;
-
     QVariant display(const AttendanceDay &day, Column column) const;
     QString intersText(const AttendanceDay &day) const;
     QVariant toolTip(const AttendanceDay &day, Column column) const;

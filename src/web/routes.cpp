@@ -23,6 +23,7 @@ struct Section
 };
 
 const Section sections[] = {
+    {"attendance", &WebWorker::routeAttendance},
     {"password", &WebWorker::routePassword},
     {"options", &WebWorker::routeOptions},
 };
@@ -52,8 +53,12 @@ DirectAnswer WebWorker::route(HttpRequest &request)
 void WebWorker::routeHome(const HttpRequest &request)
 {
     setPageData(PagePart::Title, tr("Hlavná stránka"));
-    setPageData(PagePart::Description, tr("Vyberte si z ponuky požadovanú akciu"));
-    setPageData(PagePart::Body, htmlHomePage());
+    if (maySeePresentPeople()) {
+        setPageData(PagePart::Body, htmlPresentPage());
+    } else {
+        setPageData(PagePart::Description, tr("Vyberte si z ponuky požadovanú akciu"));
+        setPageData(PagePart::Body, htmlHomePage());
+    }
 
     if (!request.pathParts.isEmpty() && request.part(0) != "tovik") {
         setMessage(fillHtml(tr("Požadovaná stránka '%1' nebola nájdená!"), request.path), Message::Error);

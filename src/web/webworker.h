@@ -19,10 +19,12 @@
 class AttendanceSqlModel;
 class ComboModelPeople;
 class InterSumModel;
+class PresentPeopleModel;
 class QDomDocument;
 class QTemporaryFile;
 class TovikDbSettings;
 struct HttpRequest;
+struct OverviewOptions;
 struct PlanRecord;
 
 /// The named texts that a page builder fills and the page shell puts into the template.
@@ -201,6 +203,39 @@ public:
     QHash<uint, Markup> loadFundStatuses(uint personUid) const;
 
     // ---- Attendance: overview, day detail and present people ----
+
+    // attendance/attendanceroutes.cpp
+    bool mayOpenAttendance() const;
+    bool mayEditAttendance() const;
+    bool maySeePresentPeople() const;
+    DirectAnswer routeAttendance(HttpRequest &request);
+    void routeDayDetail(const HttpRequest &request);
+
+    // attendance/overviewpage.cpp
+    Markup htmlOverviewPage(bool pdf);
+    OverviewOptions loadOverviewOptions();
+    Markup htmlPersonTable() const;
+    Markup htmlAttendanceColorLegend() const;
+    /// A small square of a colour that holds the text, and a blank.
+    Markup getColorIcon(const QString &color, const QString &text) const;
+
+    // attendance/persongroup.cpp
+    QVariantHash dbGetGroupData(uint personUid) const;
+    uint dbGetRefFund(uint personUid) const;
+    uint dbGetFreeDays(uint personUid) const;
+
+    // attendance/detailpage.cpp
+    Markup htmlDetailPage(uint day);
+
+    // attendance/dayrecords.cpp
+    bool dbIsEmployeeNote() const;
+    QString dbGetEmployeeNote(uint day, uint personUid) const;
+
+    // attendance/presentpage.cpp
+    Markup htmlPresentPage();
+    Markup presentModelToHtml(const PresentPeopleModel *model, const QString &caption, const QString &eventTitle) const;
+    bool dbGetPresentCount(uint &people) const;
+    bool dbGetPresentCount(uint &present, uint &people) const;
 
     // ---- Attendance: the card ----
 
