@@ -1,8 +1,6 @@
-#include "attendancesqlmodel.h"
-#include "intersummodel.h"
+#include "monthoverview.h"
 #include "qtrpt.h"
 #include "qtrptxml.h"
-#include "sumtexts.h"
 #include "webworker.h"
 
 #include <QDebug>
@@ -11,9 +9,7 @@
 
 namespace {
 
-using Sums = QHash<QString, int>;
-/// The rows of a list in the card's footer: a label and its value.
-using FooterRows = QList<QPair<QString, QString>>;
+using Lines = QList<MonthOverview::Line>;
 
 QVariantList dayRows(const AttendanceSqlModel &days)
 {
@@ -33,83 +29,56 @@ QVariantList dayRows(const AttendanceSqlModel &days)
     return rows;
 }
 
-FooterRows interRows(const InterSumModel &inters)
+QVariantMap headerValues(const MonthOverview &overview, const QVariantMap &person)
 {
-    FooterRows rows;
-    for (int row = 0; row < inters.rowCount(); ++row) {
-        rows.append({inters.index(row, InterSumModel::Name).data().toString(),
-                     inters.index(row, InterSumModel::Duration).data().toString()});
-    }
-    return rows;
-}
-
-QVariantMap headerValues(const Sums &sums, const QVariantMap &person)
-{
-    static constexpr std::pair<const char *, const char *> times[] = {{"workTime", "work"},
-                                                                      {"nightTime", "night"},
-                                                                      {"workdays", "workdays"},
-                                                                      {"freeDay_6", "freeDay_6"},
-                                                                      {"freeDay_7", "freeDay_7"},
-                                                                      {"holidays", "holidays"},
-                                                                      {"holidaysWorked", "holidaysWorked"},
-                                                                      {"weekFond", "weekFund"},
-                                                                      {"monthFond", "monthFund"},
-                                                                      {"refWeekFond", "refWeekFund"},
-                                                                      {"refMonthFond", "refMonthFund"},
-                                                                      {"lastSaldo", "saldo"},
-                                                                      {"realSaldo", "realSaldo"},
-                                                                      {"saldoP", "saldo_p"},
-                                                                      {"saldoC", "saldo_c"},
-                                                                      {"lunchBreakSum", "lunchBreakSum"},
-                                                                      {"bonus", "bonus"},
-                                                                      {"wore", "wore"},
-                                                                      {"readiness", "readiness"}};
+    static constexpr std::pair<const char *, const char *> times[] = {
+        {"workTime", "work"},
+        {"nightTime", "night"},
+        {"workdays", "workdays"},
+        {"freeDay_6", "freeDay_6"},
+        {"freeDay_7", "freeDay_7"},
+        {"holidays", "holidays"},
+        {"holidaysWorked", "holidaysWorked"},
+        {"weekFond", "weekFund"},
+        {"monthFond", "monthFund"},
+        {"refWeekFond", "refWeekFund"},
+        {"refMonthFond", "refMonthFund"},
+        {"lastSaldo", "saldo"},
+        {"realSaldo", "realSaldo"},
+        {"saldoP", "saldo_p"},
+        {"saldoC", "saldo_c"},
+        {"lunchBreakSum", "lunchBreakSum"},
+        {"bonus", "bonus"},
+        {"wore", "wore"},
+        {"readiness", "readiness"},
+    };
 
     const auto text = [&person](const char *key) { return person[key].toString(); };
     QVariantMap values{
         {"name", QString("%1 %2 %3 %4").arg(text("title"), text("name"), text("surname"), text("title2"))},
-        {"id", QString::number(person["pid"].toUInt()).rightJustified(4, '0')},
+        {"id", personalNumber(person)},
         {"group", text("group")},
         {"isRefFund", person["grpRefFund"].toBool() && person["grpRefFundValue"].toInt() != 0},
-        {"vouchers", QString::number(sums["vouchers"])},
-        {"workdaysCount", workingDaysText(sums)},
-        {"holidaysCount", sums["holidaysCount"]},
-        {"planSaldo", sumText(sums["monthFund"] - sums["refMonthFund"])},
-        {"nowore", sumText(sums["readiness"] - sums["wore"])},
+        {"vouchers", QString::number(overview.sum("vouchers"))},
+        {"workdaysCount", overview.workingDaysText()},
+        {"holidaysCount", overview.sum("holidaysCount")},
+        {"planSaldo", hoursAndMinutes(overview.plannedSaldo())},
+        {"nowore", hoursAndMinutes(overview.sum("readiness") - overview.sum("wore"))},
     };
     for (const auto &[key, sum] : times)
-        values.insert(key, sumText(sums[sum]));
+        values.insert(key, overview.time(sum));
     return values;
 }
 
-FooterRows workRows(const QVariantMap &values)
+Lines accountLines(const MonthOverview &overview, const QVariantMap &person)
 {
-    return {{WebWorker::tr("Pracovné dni"), values["workdays"].toString()},
-            {WebWorker::tr("Nočná"), values["nightTime"].toString()},
-            {WebWorker::tr("Soboty"), values["freeDay_6"].toString()},
-            {WebWorker::tr("Nedele"), values["freeDay_7"].toString()},
-            {WebWorker::tr("Sviatky"), values["holidays"].toString()},
-            {WebWorker::tr("Odpracované sviatky"), values["holidaysWorked"].toString()},
-            {WebWorker::tr("Obed"), values["lunchBreakSum"].toString()},
-            {WebWorker::tr("Príplatkový čas"), values["bonus"].toString()}};
+    return {{WebWorker::tr("Plnenie"), overview.time("wta_p")},
+            {WebWorker::tr("Čerpanie"), overview.time("wta_m")},
+            {WebWorker::tr("Stav"), overview.time("wta")},
+            {WebWorker::tr("Celkom"), hoursAndMinutes(person["wta"].toLongLong())}};
 }
 
-FooterRows standbyRows(const QVariantMap &values)
-{
-    return {{WebWorker::tr("Odpracovaná"), values["wore"].toString()},
-            {WebWorker::tr("Neodpracovaná"), values["nowore"].toString()},
-            {WebWorker::tr("Spolu"), values["readiness"].toString()}};
-}
-
-FooterRows accountRows(const Sums &sums, const QVariantMap &person)
-{
-    return {{WebWorker::tr("Plnenie"), sumText(sums["wta_p"])},
-            {WebWorker::tr("Čerpanie"), sumText(sums["wta_m"])},
-            {WebWorker::tr("Stav"), sumText(sums["wta"])},
-            {WebWorker::tr("Celkom"), sumText(person["wta"].toLongLong())}};
-}
-
-void addRows(QtrptXml &editor, const QString &labelHeading, const QString &valueHeading, const FooterRows &rows)
+void addRows(QtrptXml &editor, const QString &labelHeading, const QString &valueHeading, const Lines &rows)
 {
     for (int index = 0; index < rows.size(); ++index) {
         editor.AddRowCellBelow(index + 1, labelHeading, "pattern1", rows[index].first);
@@ -119,20 +88,21 @@ void addRows(QtrptXml &editor, const QString &labelHeading, const QString &value
 
 } // namespace
 
-void WebWorker::printAttenCard(const AttendanceSqlModel &days, const InterSumModel &inters, const Sums &sums)
+void WebWorker::printAttenCard(const MonthOverview &overview)
 {
     if (debugLevel >= 3)
-        qDebug() << "WebWorker: attenSums:" << sums;
-    attenCardInters = interRows(inters);
-    attenCardRows = dayRows(days);
-    attenCardValues = headerValues(sums, personMap);
+        qDebug() << "WebWorker: attenSums:" << overview.attenSums;
+    attenCardInters = overview.interLines();
+    attenCardRows = dayRows(overview.days);
+    attenCardValues = headerValues(overview, personMap);
 
+    const MonthOverview::Line bonus(tr("Príplatkový čas"), overview.time("bonus"));
     QtrptXml editor(":/reports/attencard.xml");
     editor.SetActiveBand("MasterFooterBand", 1);
     addRows(editor, "mfh_prerus", "mfh_celkom", attenCardInters);
-    addRows(editor, "mfh_odprac", "mfh_spolu", workRows(attenCardValues));
+    addRows(editor, "mfh_odprac", "mfh_spolu", overview.workLines() << bonus);
     addRows(editor, "mfh_readiness", "mfh_readinessValue",
-            cardShowsWta() ? accountRows(sums, personMap) : standbyRows(attenCardValues));
+            cardShowsWta() ? accountLines(overview, personMap) : overview.standbyLines());
 
     const QString path = publishAttenCard(editor.document);
     if (path.isEmpty()) {

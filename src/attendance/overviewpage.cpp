@@ -40,7 +40,7 @@ Markup overviewScript(const QString &urlPrefix)
 
 } // namespace
 
-Markup WebWorker::htmlOverviewPage([[maybe_unused]] bool pdf)
+Markup WebWorker::htmlOverviewPage(bool pdf)
 {
     trace(1, "WebWorker::htmlOverviewPage()");
     const QString monthText = months.value(curMonthIdx);
@@ -50,6 +50,8 @@ Markup WebWorker::htmlOverviewPage([[maybe_unused]] bool pdf)
 
     const MonthOverview overview(database, uid, personMap, firstDay, month);
     const OverviewOptions options = loadOverviewOptions();
+    if (pdf)
+        printAttenCard(overview);
 
     setPageData(PagePart::Head, R"(<script src="/tovik/js/jquery.js"></script>)"_html);
     setPageData(PagePart::Description,

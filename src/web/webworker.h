@@ -16,14 +16,13 @@
 #include <memory>
 #include <optional>
 
-class AttendanceSqlModel;
 class ComboModelPeople;
-class InterSumModel;
 class PresentPeopleModel;
 class QDomDocument;
 class QTemporaryFile;
 class TovikDbSettings;
 struct HttpRequest;
+struct MonthOverview;
 struct OverviewOptions;
 struct PlanRecord;
 
@@ -241,7 +240,7 @@ public:
 
     // attendance/card.cpp
     /// Prints the month that the overview has loaded and redirects to the file, or else queues an error.
-    void printAttenCard(const AttendanceSqlModel &days, const InterSumModel &inters, const QHash<QString, int> &sums);
+    void printAttenCard(const MonthOverview &overview);
     /// The path of the printed file on the site; empty after a failure.
     QString publishAttenCard(const QDomDocument &cardTemplate);
     bool cardShowsWta() const { return wtaEnabled && acardViewWta; }
