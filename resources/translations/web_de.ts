@@ -1151,5 +1151,117 @@
         <source>Neprítomní zamestnanci (%1)</source>
         <translation>Abwesende Mitarbeiter (%1)</translation>
     </message>
+    <message>
+        <source>Zmazať objednávku</source>
+        <translation>Bestellung löschen</translation>
+    </message>
+    <message>
+        <source>Potvrdiť zmeny</source>
+        <translation>Änderungen bestätigen</translation>
+    </message>
+    <message>
+        <source>Objednávanie stravy: %1 - %2</source>
+        <translation>Essensbestellung: %1 - %2</translation>
+    </message>
+    <message>
+        <source>bez strediska</source>
+        <translation>ohne Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlá pre toto stredisko.</source>
+        <translation>Keine Gerichte für diese Kostenstelle.</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Popis:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Alergény:</source>
+        <translation>Allergene:</translation>
+    </message>
+    <message>
+        <source>Cena:</source>
+        <translation>Preis:</translation>
+    </message>
+    <message>
+        <source>Pri ukladaní zmien do databázy sa vyskytla chyba.</source>
+        <translation>Beim Speichern der Änderungen in der Datenbank ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Pri mazaní objednávky sa vyskytla chyba.</source>
+        <translation>Beim Löschen der Bestellung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Limit jeden kus na deň: na %1 – nie je možné objednať viac jedál.</source>
+        <translation>Limit von einem Stück pro Tag: Für den %1 können keine weiteren Gerichte bestellt werden.</translation>
+    </message>
+    <message>
+        <source>Nie je možné vykonať zmenu pre &quot;&lt;b&gt;%1&lt;/b&gt;&quot; – čas na objednávky už vypršal.</source>
+        <translation>Für &quot;&lt;b&gt;%1&lt;/b&gt;&quot; ist keine Änderung möglich – die Bestellfrist ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>Zmeny boli úspešne uložené.</source>
+        <translation>Die Änderungen wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>Jedlo &quot;&lt;i&gt;%1&lt;/i&gt;&quot; nie je možné objednať (%2)!
+
+Podľa pravidiel nie je možné objednať viac jedál.</source>
+        <translation>Das Gericht &quot;&lt;i&gt;%1&lt;/i&gt;&quot; kann nicht bestellt werden (%2)!
+
+Die Regeln lassen keine weiteren Gerichte zu.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať limit pre jedlo %1!</source>
+        <translation>Das Limit für das Gericht %1 konnte nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané (vyčerpaný limit)!</source>
+        <translation>Das Gericht &lt;i&gt;%1&lt;/i&gt; kann nicht bestellt werden (ausverkauft)!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané v požadovanom množstve!
+
+Objednateľné množstvo: %2</source>
+        <translation>Das Gericht &lt;i&gt;%1&lt;/i&gt; kann nicht in der gewünschten Menge bestellt werden!
+
+Verfügbare Menge: %2</translation>
+    </message>
+    <message>
+        <source>dodávateľa</source>
+        <translation>den Lieferanten</translation>
+    </message>
+    <message>
+        <source>Nie je možné zrušiť objednávku – čas pre &quot;&lt;b&gt;%1&lt;/b&gt;&quot; už vypršal.</source>
+        <translation>Die Bestellung kann nicht storniert werden – die Frist für &quot;&lt;b&gt;%1&lt;/b&gt;&quot; ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>Objednávka bola zmazaná.</source>
+        <translation>Die Bestellung wurde gelöscht.</translation>
+    </message>
 </context>
 </TS>

@@ -1151,5 +1151,117 @@
         <source>Neprítomní zamestnanci (%1)</source>
         <translation>Employees absent (%1)</translation>
     </message>
+    <message>
+        <source>Zmazať objednávku</source>
+        <translation>Delete order</translation>
+    </message>
+    <message>
+        <source>Potvrdiť zmeny</source>
+        <translation>Confirm changes</translation>
+    </message>
+    <message>
+        <source>Objednávanie stravy: %1 - %2</source>
+        <translation>Meal orders: %1 - %2</translation>
+    </message>
+    <message>
+        <source>bez strediska</source>
+        <translation>without center</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Žiadne jedlá pre toto stredisko.</source>
+        <translation>No meals for this center.</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Popis:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Alergény:</source>
+        <translation>Allergens:</translation>
+    </message>
+    <message>
+        <source>Cena:</source>
+        <translation>Price:</translation>
+    </message>
+    <message>
+        <source>Pri ukladaní zmien do databázy sa vyskytla chyba.</source>
+        <translation>An error occurred while saving the changes to the database.</translation>
+    </message>
+    <message>
+        <source>Pri mazaní objednávky sa vyskytla chyba.</source>
+        <translation>An error occurred while deleting the order.</translation>
+    </message>
+    <message>
+        <source>Limit jeden kus na deň: na %1 – nie je možné objednať viac jedál.</source>
+        <translation>Limit of one piece a day: no more meals can be ordered for %1.</translation>
+    </message>
+    <message>
+        <source>Nie je možné vykonať zmenu pre &quot;&lt;b&gt;%1&lt;/b&gt;&quot; – čas na objednávky už vypršal.</source>
+        <translation>No change can be made for &quot;&lt;b&gt;%1&lt;/b&gt;&quot; – the time for orders has passed.</translation>
+    </message>
+    <message>
+        <source>Zmeny boli úspešne uložené.</source>
+        <translation>The changes were saved.</translation>
+    </message>
+    <message>
+        <source>Jedlo &quot;&lt;i&gt;%1&lt;/i&gt;&quot; nie je možné objednať (%2)!
+
+Podľa pravidiel nie je možné objednať viac jedál.</source>
+        <translation>The meal &quot;&lt;i&gt;%1&lt;/i&gt;&quot; cannot be ordered (%2)!
+
+The rules do not allow ordering more meals.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať limit pre jedlo %1!</source>
+        <translation>The limit of the meal %1 could not be checked!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané (vyčerpaný limit)!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered (sold out)!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané v požadovanom množstve!
+
+Objednateľné množstvo: %2</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered in the requested quantity!
+
+Available quantity: %2</translation>
+    </message>
+    <message>
+        <source>dodávateľa</source>
+        <translation>the supplier</translation>
+    </message>
+    <message>
+        <source>Nie je možné zrušiť objednávku – čas pre &quot;&lt;b&gt;%1&lt;/b&gt;&quot; už vypršal.</source>
+        <translation>The order cannot be cancelled – the time for &quot;&lt;b&gt;%1&lt;/b&gt;&quot; has passed.</translation>
+    </message>
+    <message>
+        <source>Objednávka bola zmazaná.</source>
+        <translation>The order was deleted.</translation>
+    </message>
 </context>
 </TS>

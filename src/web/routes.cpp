@@ -24,6 +24,7 @@ struct Section
 
 const Section sections[] = {
     {"attendance", &WebWorker::routeAttendance},
+    {"catering", &WebWorker::routeCatering},
     {"password", &WebWorker::routePassword},
     {"options", &WebWorker::routeOptions},
 };

@@ -88,6 +88,11 @@ void WebWorker::addRawHeader(const QString &name, const QVariant &value)
 
 void WebWorker::setCookie(const QString &name, const QVariant &value, const QString &attributes)
 {
+    // The newest header is written first, so in the browser an earlier value would win.
+    for (const QVariant &earlier : rawHeaders.values("Set-Cookie")) {
+        if (earlier.toString().startsWith(name + '='))
+            rawHeaders.remove("Set-Cookie", earlier);
+    }
     addRawHeader("Set-Cookie", QString("%1=%2; Path=/%3").arg(name, value.toString(), attributes));
 }
 

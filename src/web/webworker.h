@@ -21,6 +21,7 @@ class PresentPeopleModel;
 class QDomDocument;
 class QTemporaryFile;
 class TovikDbSettings;
+struct BranchMenu;
 struct HttpRequest;
 struct MonthOverview;
 struct OverviewOptions;
@@ -281,6 +282,46 @@ public:
     // ---- Plan ----
 
     // ---- Catering ----
+
+    // catering/deadlines.cpp
+    bool isHoliday(const QDate &day) const;
+    bool supplierSkipsFreeDays(int supplierId) const;
+    QDate computeWorkingToday(bool skipFreeDays) const;
+    QDate computePseudoToday(int supplierId) const;
+    QDate computeDeadlineDate(const QDate &mealDay, int daysAhead, bool skipFreeDays) const;
+    bool canOrderFood(int supplierId, const QDate &mealDay, int daysAhead, const QTime &deadline) const;
+
+    // catering/orderlimits.cpp
+    void dbLoadOrderLimit();
+    bool checkComboLimit(int mode, uint personUid, uint orderableId) const;
+    bool dbCheckOrderableLimit(uint orderableId, uint personUid, uint quantity, int &remaining, uint &limit) const;
+
+    // catering/orderstore.cpp
+    int dbAddUpdateDeleteOrder(int orderableId, int quantity);
+    QString dbGetFoodName(uint orderableId) const;
+    QString dbGetSupplierName(uint orderableId, const QString &fallback) const;
+
+    // catering/orderform.cpp
+    bool processOrderForm(const QVariantMap &post);
+    void saveAllOrdersFromForm(const QVariantMap &post);
+    std::optional<Message> brokenOrderLimit(uint orderableId, uint quantity) const;
+    void clearAllOrdersFromForm(const QVariantMap &post);
+
+    // catering/selectform.cpp
+    bool processSelectForm(const QVariantMap &post);
+    void chooseBranch(uint bid);
+    Markup htmlCateringSelectForm(int dayOffset);
+
+    // catering/daymenu.cpp
+    QVector<QPair<uint, QString>> dbGetUserBranches(uint personUid, const QDate &day) const;
+    QVector<QVector<QVariant>> dbGetDayMenu(const QDate &day, uint bid, uint personUid) const;
+
+    // catering/cateringpage.cpp
+    DirectAnswer routeCatering(HttpRequest &request);
+    int lastCateringDayOffset() const;
+    Markup htmlCateringPage(int dayOffset);
+    Markup htmlItemModals(const QVector<BranchMenu> &menus) const;
+    Markup makeInfoButton(int orderableId) const;
 
 signals:
     /// Tells the host that attendance data has changed. The token is the tenant's.

@@ -1,0 +1,198 @@
+#include "catering.h"
+#include "httprequest.h"
+#include "sql.h"
+#include "transaction.h"
+#include "webworker.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+
+struct PostedItem
+{
+    uint id;
+    uint quantity;
+};
+
+/// What is no number counts as 0. A number that is too long is not dropped like that, but left to be refused.
+uint postedQuantity(const QString &text)
+{
+    static const QRegularExpression digits("^[0-9]+$");
+    bool fits = false;
+    const uint quantity = text.toUInt(&fits);
+    return !fits && digits.match(text).hasMatch() ? std::numeric_limits<uint>::max() : quantity;
+}
+
+/// The items with at least one piece, in the order of their field names as text.
+QVector<PostedItem> postedItems(const QVariantMap &post)
+{
+    QVector<PostedItem> items;
+    for (auto field = post.begin(); field != post.end(); ++field) {
+        const PostedItem item{field.key().toUInt(), postedQuantity(field.value().toString())};
+        if (item.id != 0 && item.quantity != 0)
+            items.append(item);
+    }
+    return items;
+}
+
+QMultiHash<uint, uint> quantitiesById(const QVector<PostedItem> &items)
+{
+    QMultiHash<uint, uint> quantities;
+    for (const PostedItem &item : items)
+        quantities.insert(item.id, item.quantity);
+    return quantities;
+}
+
+/// Makes everybody else who orders these items wait, and under a type rule every other order of this person. It must
+/// come before the transaction's first plain read, which fixes what all its reads see.
+bool lockForOrdering(const QSqlDatabase &db, const QVector<PostedItem> &items, uint uid, int mode)
+{
+    const Sql sql(db, "WebWorker(processOrderForm) - SQL ERROR:");
+    if (mode > OrderLimit::None && !sql.exec("SELECT uid FROM people WHERE uid = ? FOR UPDATE", uid))
+        return false;
+    return bool(
+        sql.exec("SELECT orderableID FROM cat_orderables WHERE orderableID IN (?) ORDER BY orderableID FOR UPDATE",
+                 quantitiesById(items).uniqueKeys()));
+}
+
+/// The first day for which the form asks for several pieces of one food type.
+std::optional<QDate> firstDayWithRepeatedType(const QSqlDatabase &db, const QVector<PostedItem> &items)
+{
+    const QMultiHash<uint, uint> quantities = quantitiesById(items);
+    SqlResult row = Sql(db, Sql::silent)
+                        .exec("SELECT o.orderableID, o.`date`, f.typeID FROM cat_orderables o "
+                              "JOIN cat_foods f ON f.foodID = o.foodID WHERE o.orderableID IN (?) ORDER BY o.`date`",
+                              quantities.uniqueKeys());
+    QMap<QPair<QDate, uint>, qint64> piecesByDayAndType;
+    while (row.next()) {
+        const QDate day = row.value("date").toDate();
+        qint64 &pieces = piecesByDayAndType[{day, row.value("typeID").toUInt()}];
+        for (const uint quantity : quantities.values(row.value("orderableID").toUInt()))
+            pieces += quantity;
+        if (pieces > 1)
+            return day;
+    }
+    return std::nullopt;
+}
+
+QString savingFailed()
+{
+    return WebWorker::tr("Pri ukladaní zmien do databázy sa vyskytla chyba.");
+}
+
+QString deletingFailed()
+{
+    return WebWorker::tr("Pri mazaní objednávky sa vyskytla chyba.");
+}
+
+} // namespace
+
+/// True when the form asked for a deletion.
+bool WebWorker::processOrderForm(const QVariantMap &post)
+{
+    qDebug() << "WebWorker::processOrderForm()" << withoutSecrets(post);
+    const bool deleting = post.value("action").toString() == "delete";
+    // The router puts another person in view when the administrator may no longer work with the one on the page.
+    if (post.value("personUid", uid).toUInt() != uid) {
+        setMessage(deleting ? deletingFailed() : savingFailed(), Message::Error);
+        return deleting;
+    }
+
+    dbLoadOrderLimit();
+    Transaction transaction(database);
+    const bool locked = transaction && lockForOrdering(database, postedItems(post), uid, orderLimit);
+    if (locked && deleting)
+        clearAllOrdersFromForm(post);
+    else if (locked)
+        saveAllOrdersFromForm(post);
+    if (!locked || !transaction.commit())
+        setMessage(deleting ? deletingFailed() : savingFailed(), Message::Error);
+    return deleting;
+}
+
+/// An item that breaks a limit clears the whole form's orders; one that comes too late only ends the saving.
+void WebWorker::saveAllOrdersFromForm(const QVariantMap &post)
+{
+    const auto refuse = [&](const Html &reason, Message::Type type) {
+        setMessage(reason, type);
+        clearAllOrdersFromForm(post);
+    };
+    const QVector<PostedItem> items = postedItems(post);
+    if (const auto day =
+            orderLimit == OrderLimit::OnePerDay ? firstDayWithRepeatedType(database, items) : std::nullopt) {
+        return refuse(
+            tr("Limit jeden kus na deň: na %1 – nie je možné objednať viac jedál.").arg(day->toString("d. M. yyyy")),
+            Message::Warning);
+    }
+
+    bool saving = true;
+    for (const auto [id, quantity] : items) {
+        qDebug() << "Order item:" << id << "quantity:" << quantity;
+        if (const std::optional<Message> broken = brokenOrderLimit(id, quantity)) {
+            refuse(broken->text, broken->type);
+            saving = false;
+        }
+        if (!saving)
+            continue;
+        const bool storable = quantity <= uint(std::numeric_limits<int>::max());
+        const int result = storable ? dbAddUpdateDeleteOrder(int(id), int(quantity)) : OrderResult::Failed;
+        if (result == OrderResult::TooLate) {
+            return setMessage(
+                fillHtml(tr("Nie je možné vykonať zmenu pre \"<b>%1</b>\" – čas na objednávky už vypršal."),
+                         dbGetSupplierName(id, {})),
+                Message::Error);
+        }
+        if (result != OrderResult::Done)
+            return refuse(savingFailed(), Message::Error);
+    }
+    if (saving)
+        Transaction::afterCommit(database, [this] { setMessage(tr("Zmeny boli úspešne uložené."), Message::Done); });
+}
+
+/// Why the person in view cannot have that many pieces of the item, if there is a reason.
+std::optional<Message> WebWorker::brokenOrderLimit(uint orderableId, uint quantity) const
+{
+    const QString food = dbGetFoodName(orderableId);
+    if ((orderLimit > OrderLimit::None && quantity > 1) || !checkComboLimit(orderLimit, uid, orderableId)) {
+        const char *rule =
+            orderLimit == OrderLimit::OnePerSegment ? "limit: jeden kus na typ výdaja" : "limit: jeden kus na deň";
+        return Message{Message::Warning, fillHtml(tr("Jedlo \"<i>%1</i>\" nie je možné objednať (%2)!\n\n"
+                                                     "Podľa pravidiel nie je možné objednať viac jedál."),
+                                                  food, rule)};
+    }
+
+    // What remains when the person takes nothing is what the person can have.
+    int available = 0;
+    uint limit = 0;
+    if (!dbCheckOrderableLimit(orderableId, uid, 0, available, limit))
+        return Message{Message::Error, fillHtml(tr("Nepodarilo sa skontrolovať limit pre jedlo %1!"), food)};
+    if (limit == 0 || qint64(quantity) <= available)
+        return std::nullopt;
+    if (available <= 0)
+        return Message{Message::Warning, fillHtml(tr("Jedlo <i>%1</i> nemôže byť objednané (vyčerpaný limit)!"), food)};
+    return Message{Message::Warning, fillHtml(tr("Jedlo <i>%1</i> nemôže byť objednané v požadovanom množstve!\n\n"
+                                                 "Objednateľné množstvo: %2"),
+                                              food, available)};
+}
+
+/// Stops at the first order that cannot be deleted.
+void WebWorker::clearAllOrdersFromForm(const QVariantMap &post)
+{
+    for (const auto [id, quantity] : postedItems(post)) {
+        const QString supplier = dbGetSupplierName(id, tr("dodávateľa"));
+        qDebug() << "Deleting order item:" << id << "quantity:" << quantity << "supplier:" << supplier;
+        const int result = dbAddUpdateDeleteOrder(int(id), 0);
+        if (result == OrderResult::TooLate) {
+            return setMessage(
+                fillHtml(tr("Nie je možné zrušiť objednávku – čas pre \"<b>%1</b>\" už vypršal."), supplier),
+                Message::Error);
+        }
+        if (result != OrderResult::Done)
+            return setMessage(deletingFailed(), Message::Error);
+    }
+    Transaction::afterCommit(database, [this] { setMessage(tr("Objednávka bola zmazaná."), Message::Done); });
+}

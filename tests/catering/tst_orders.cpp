@@ -1,0 +1,206 @@
+#include "canteen.h"
+
+#include <QtTest>
+
+#include <future>
+
+class TestOrders : public QObject
+{
+    Q_OBJECT
+
+    Canteen site;
+
+    /// Posts the forms all at once, each for its employee through a worker on a thread of its own. Gives how many were
+    /// saved. A slow insertion keeps each one between its checks and its write for as long as the others need to check.
+    int orderAtOnce(const QVector<QPair<uint, QVariantMap>> &forms)
+    {
+        site.db.exec("CREATE TRIGGER slow BEFORE INSERT ON cat_orders FOR EACH ROW DO SLEEP(0.3)");
+        QSemaphore start;
+        std::vector<std::future<QStringList>> answers;
+        for (const auto &form : forms) {
+            answers.push_back(std::async(std::launch::async, [&, cookies = site.employee(form.first).cookies] {
+                WebWorker worker;
+                worker.setThreading(true);
+                worker.setDatabaseManager(&site.manager);
+                Visitor user([&](const auto &...request) { return worker.buildResponse(request...); });
+                user.cookies = cookies;
+                start.acquire();
+                return order(user, form.second);
+            }));
+        }
+        start.release(forms.size());
+        int successes = 0;
+        for (auto &answer : answers)
+            successes += answer.get().contains(saved);
+        site.db.exec("DROP TRIGGER slow");
+        return successes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A customer's table need not have this key, so nothing may lean on it.
+        site.db.exec("ALTER TABLE cat_orders DROP KEY oncePerItem");
+    }
+
+    void init() { site.open(); }
+
+    void savesChangesAndDeletesOwnOrders()
+    {
+        site.offer(1, Canteen::Soup);
+        site.offer(2, Canteen::Soup, {{"bid", Canteen::Office}});
+        site.addOrder(1, 8);
+        QCOMPARE(order(site.employee(7), {{"1", 2}, {"2", 1}}), QStringList(saved));
+        QCOMPARE(order(site.employee(7), {{"1", 3}, {"2", -1}}), QStringList(saved));
+        QCOMPARE(site.orders(), QStringList({"1|7|3", "1|8|1", "2|7|1"}));
+        QCOMPARE(site.db.count("cat_orders", "ordered = 'TOVIK:WEB-uid: 7, 11.3.2024, 9:7:3'"), 2);
+
+        QCOMPARE(order(site.employee(7), {{"1", 3}, {"2", 0}}, "delete"), QStringList(deleted));
+        QCOMPARE(site.orders(), QStringList({"1|8|1", "2|7|1"}));
+    }
+
+    void appliesTheLimitMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QVariantMap>("form");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("ordered");
+        const auto row = [](const char *name, const char *mode, const QVariantMap &form, const QString &message,
+                            const char *ordered) { QTest::newRow(name) << mode << form << message << ordered; };
+        const QString perSegment = "nie je možné objednať (limit: jeden kus na typ výdaja)";
+        const QString perDay = "nie je možné objednať (limit: jeden kus na deň)";
+
+        // The person has ordered 1. The soups 1 and 2 are for lunch, 3 for dinner and 4 for another day; 5 is a dish.
+        row("no rule", "abc", {{"2", 2}}, saved, "1,2");
+        row("the same again", "1", {{"1", 1}, {"5", 1}}, saved, "1,5");
+        row("segment: a second soup", "1", {{"2", 1}, {"5", 1}}, perSegment, "1");
+        row("segment: the refusal clears the form", "1", {{"1", 1}, {"3", 1}, {"5", 2}}, perSegment, "");
+        row("segment: a soup for dinner", "1", {{"3", 1}}, saved, "1,3");
+        row("day: a soup for dinner", "2", {{"3", 1}}, perDay, "1");
+        row("day: another day and type", "2", {{"4", 1}, {"5", 1}}, saved, "1,4,5");
+        row("day: two in the form", "2", {{"1", 1}, {"3", 1}}, "Limit jeden kus na deň: na 13. 3. 2024 –", "");
+        row("other mode: any types", "3", {{"2", 1}}, saved, "1,2");
+        row("other mode: two pieces", "3", {{"5", 2}}, perDay, "1");
+    }
+
+    void appliesTheLimitMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QVariantMap, form);
+        QFETCH(QString, message);
+        site.db.setVar("cat_orderLimit", mode);
+        site.offer(1, Canteen::Soup);
+        site.offer(2, Canteen::Soup);
+        site.offer(3, Canteen::Soup, {{"segmentID", Canteen::Dinner}});
+        site.offer(4, Canteen::Soup, {{"date", "2024-03-14"}});
+        site.offer(5, Canteen::MainDish);
+        site.addOrder(1, 7);
+
+        const QStringList messages = order(site.employee(7), form);
+        QVERIFY2(messages.value(0).contains(message), qPrintable(messages.join('\n')));
+        QCOMPARE(messages.contains(saved), message == saved);
+        QTEST(site.db.rows("SELECT orderableID FROM cat_orders ORDER BY 1").join(','), "ordered");
+    }
+
+    void sharesALimitedItem_data()
+    {
+        QTest::addColumn<int>("others");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the rest") << 3 << "2" << saved;
+        QTest::newRow("more than the rest") << 3 << "4"
+                                            << "Objednateľné množstvo: 2";
+        QTest::newRow("far more") << 3 << "4294967295"
+                                  << "Objednateľné množstvo: 2";
+        QTest::newRow("exhausted") << 5 << "1"
+                                   << "(vyčerpaný limit)";
+        QTest::newRow("oversold") << 7 << "1"
+                                  << "(vyčerpaný limit)";
+    }
+
+    void sharesALimitedItem()
+    {
+        QFETCH(int, others);
+        QFETCH(QString, wanted);
+        QFETCH(QString, message);
+        site.offer(1, Canteen::Soup, {{"limit", 5}});
+        site.addOrder(1, 8, others);
+        site.addOrder(1, 7);
+        QVERIFY(order(site.employee(7), {{"1", wanted}}).value(0).contains(message));
+        QCOMPARE(site.db.count("cat_orders", "uid = 7"), int(message == saved));
+    }
+
+    void refusesWhatThePageCannotPost()
+    {
+        site.offer(1, Canteen::Soup);
+        site.offer(2, Canteen::Soup, {{"locked", 0}});
+        site.offer(3, Canteen::Soup, {{"bid", Canteen::Plant}});
+        const QVariantMap forms[] = {
+            {{"1", "2147483648"}}, {{"1", "99999999999"}}, {{"1", 1}, {"2", 1}}, {{"3", 1}}, {{"1", 1}, {"99", 1}}};
+        for (const QVariantMap &form : forms) {
+            QCOMPARE(order(site.employee(7), form).value(0), savingFailed);
+            QCOMPARE(site.orders(), QStringList());
+        }
+
+        site.addOrder(2, 7);
+        site.addOrder(3, 7);
+        QCOMPARE(order(site.employee(7), {{"2", 1}, {"3", 1}}, "delete"), QStringList(deleted));
+        QCOMPARE(site.orders(), QStringList());
+    }
+
+    void ordersForNobodyButThePersonShown()
+    {
+        site.offer(1, Canteen::Soup);
+        site.addAdmin(2, {});
+        site.addAdmin(3, {7});
+        QCOMPARE(order(site.admin(2), {{"1", 1}}).value(0), savingFailed);
+        QCOMPARE(order(site.admin(3), {{"1", 1}, {"personUid", 8}}), QStringList(savingFailed));
+        QCOMPARE(order(site.employee(7), {{"1", 1}, {"personUid", 8}}), QStringList(savingFailed));
+        QCOMPARE(site.orders(), QStringList());
+    }
+
+    void reportsAFailedWrite()
+    {
+        site.offer(1, Canteen::Soup);
+        site.offer(2, Canteen::Soup);
+        const FailingWrites failingInsert(site.db, "INSERT", "cat_orders", "NEW.orderableID = 2");
+        QCOMPARE(order(site.employee(7), {{"1", 1}, {"2", 1}}), QStringList({savingFailed, deleted}));
+        QCOMPARE(site.orders(), QStringList());
+
+        site.addOrder(1, 7);
+        const FailingWrites failingDelete(site.db, "DELETE", "cat_orders");
+        QCOMPARE(order(site.employee(7), {{"1", 1}}, "delete"),
+                 QStringList("danger: Pri mazaní objednávky sa vyskytla chyba."));
+    }
+
+    void givesTheLastPieceToOneOfMany()
+    {
+        site.offer(1, Canteen::Soup, {{"limit", 1}});
+        QVector<QPair<uint, QVariantMap>> forms;
+        for (uint uid = 10; uid < 18; ++uid) {
+            site.addPerson(uid);
+            forms.append({uid, {{"1", 1}}});
+        }
+        QCOMPARE(orderAtOnce(forms), 1);
+        QCOMPARE(site.orders().size(), 1);
+    }
+
+    void takesADoubleSubmitOnce()
+    {
+        site.offer(1, Canteen::Soup);
+        QCOMPARE(orderAtOnce({{7, {{"1", 1}}}, {7, {{"1", 1}}}}), 2);
+        QCOMPARE(site.orders(), QStringList("1|7|1"));
+    }
+
+    void holdsTheTypeRuleAcrossTwoTabs()
+    {
+        site.db.setVar("cat_orderLimit", 2);
+        site.offer(1, Canteen::Soup);
+        site.offer(2, Canteen::Soup);
+        QCOMPARE(orderAtOnce({{7, {{"1", 1}}}, {7, {{"2", 1}}}}), 1);
+        QCOMPARE(site.orders().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestOrders)
+#include "tst_orders.moc"
