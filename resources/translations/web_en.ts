@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>Prenášané saldo</source>
-        <translation>Balance carried over</translation>
+        <translation>Balance carried forward</translation>
     </message>
     <message>
         <source>Preplatené</source>
