@@ -1061,15 +1061,15 @@
     </message>
     <message>
         <source>Plnenie KPČ tento mesiac (súčet kladných hodnôt KPČ v dňoch)</source>
-        <translation>AZK-Aufbau in diesem Monat (Summe der positiven AZK-Tageswerte)</translation>
+        <translation>AZK-Gutschrift in diesem Monat (Summe der positiven AZK-Tageswerte)</translation>
     </message>
     <message>
         <source>Čerpanie KPČ tento mesiac (absolútna hodnota súčtu záporných hodnôt KPČ v dňoch)</source>
-        <translation>AZK-Abbau in diesem Monat (Betrag der Summe der negativen AZK-Tageswerte)</translation>
+        <translation>AZK-Entnahme in diesem Monat (Betrag der Summe der negativen AZK-Tageswerte)</translation>
     </message>
     <message>
         <source>Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac</source>
-        <translation>Die Differenz (Aufbau - Abbau), die für diesen Monat auf das AZK gebucht wird</translation>
+        <translation>Die Differenz (Gutschrift - Entnahme), die für diesen Monat auf das AZK gebucht wird</translation>
     </message>
     <message>
         <source>Stav v mesiaci</source>

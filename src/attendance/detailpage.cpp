@@ -160,7 +160,7 @@ Markup WebWorker::htmlDetailPage(uint day)
                          + intersBox(*this, view, inters) + sumsBox(view, inters);
     const bool offersNote = open && !view.editable && dbIsEmployeeNote();
 
-    return fillHtml(R"(<div class="filter">%1</div>
+    return fillHtml(R"(<div class="filter" id="day-navigation">%1</div>
 <div class="row fadeIn animated"><div class="col-md-12">%2</div></div>
 <div class="row fadeIn animated"></div>
 <div class="row fadeIn animated">
