@@ -1263,5 +1263,245 @@ Verfügbare Menge: %2</translation>
         <source>Objednávka bola zmazaná.</source>
         <translation>Die Bestellung wurde gelöscht.</translation>
     </message>
+    <message>
+        <source>Upraviť prístup</source>
+        <translation>Buchung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup</source>
+        <translation>Buchung löschen</translation>
+    </message>
+    <message>
+        <source>Pridať celodenné prerušenie</source>
+        <translation>Ganztägige Unterbrechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Upraviť prerušenie</source>
+        <translation>Unterbrechung bearbeiten</translation>
+    </message>
+    <message>
+        <source>zmazať prerušenie</source>
+        <translation>Unterbrechung löschen</translation>
+    </message>
+    <message>
+        <source>Stránka je vo výstavbe!</source>
+        <translation>Diese Seite ist im Aufbau!</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>Sie sind nicht berechtigt, diese Buchung zu bearbeiten!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prístupu!</source>
+        <translation>Ungültige ID der Buchung!</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>Sie sind nicht berechtigt, diese Buchung zu löschen!</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup?</source>
+        <translation>Buchung löschen?</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prístup &apos;%1&apos; ?</source>
+        <translation>Möchten Sie die Buchung &apos;%1&apos; wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Zápis prístupu zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Die Buchung wurde nicht gespeichert - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Prístup bol vytvorený</source>
+        <translation>Die Buchung wurde erstellt</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo vytvoriť</source>
+        <translation>Die Buchung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Prístup bol aktualizovaný</source>
+        <translation>Die Buchung wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo aktualizovať</source>
+        <translation>Die Buchung konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Prístup nemôže byť zmazaný - neplatné ID zamestnanca!</source>
+        <translation>Die Buchung kann nicht gelöscht werden - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Prístup bol zmazaný</source>
+        <translation>Die Buchung wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať</source>
+        <translation>Die Buchung konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Zápis prerušenia zlyhal - neplatné ID zamestnanca!</source>
+        <translation>Die Unterbrechung wurde nicht gespeichert - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo aktualizovať</source>
+        <translation>Die Unterbrechung konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo vytvoriť</source>
+        <translation>Die Unterbrechung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vypočítať dĺžku celodenného prerušenia</source>
+        <translation>Die Dauer der ganztägigen Unterbrechung konnte nicht berechnet werden</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný</source>
+        <translation>der Kontostand darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo aktualizované</source>
+        <translation>Die Unterbrechung wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo vytvorené</source>
+        <translation>Die Unterbrechung wurde erstellt</translation>
+    </message>
+    <message>
+        <source>Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!</source>
+        <translation>Die Unterbrechung kann nicht gelöscht werden - ungültige Mitarbeiter-ID!</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo zmazané</source>
+        <translation>Die Unterbrechung wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo zmazať</source>
+        <translation>Die Unterbrechung konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Čas (od - do)</source>
+        <translation>Zeit (von - bis)</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>Sie sind nicht berechtigt, diese Unterbrechung zu bearbeiten!</translation>
+    </message>
+    <message>
+        <source>Načítanie prerušenia zlyhalo!</source>
+        <translation>Die Unterbrechung konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Zmena</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prerušenia!</source>
+        <translation>Ungültige ID der Unterbrechung!</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>Sie sind nicht berechtigt, diese Unterbrechung zu löschen!</translation>
+    </message>
+    <message>
+        <source>Zmazať prerušenie?</source>
+        <translation>Unterbrechung löschen?</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prerušenie &apos;%1&apos; ?</source>
+        <translation>Möchten Sie die Unterbrechung &apos;%1&apos; wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Poznámka bola vytvorená</source>
+        <translation>Die Notiz wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>Poznámka nebola vytvorená</source>
+        <translation>Die Notiz wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Chyba inicializácie kamery:</source>
+        <translation>Die Kamera konnte nicht gestartet werden:</translation>
+    </message>
+    <message>
+        <source>Zapísať príchod</source>
+        <translation>Kommen buchen</translation>
+    </message>
+    <message>
+        <source>Zapísať odchod</source>
+        <translation>Gehen buchen</translation>
+    </message>
+    <message>
+        <source>Zemepisná poloha</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Geolokácia - zemepisné súradnice (kliknutím sa zobrazí poloha na Google mape)</source>
+        <translation>Geolokalisierung - Koordinaten (ein Klick zeigt den Standort auf Google Maps)</translation>
+    </message>
+    <message>
+        <source>Terminál Tovik Web nemá priradené žiadne prerušenia - informujte o tomto probléme vášho správcu dochádzky</source>
+        <translation>Dem Terminal Tovik Web sind keine Unterbrechungen zugeordnet - bitte informieren Sie den Administrator der Zeiterfassung</translation>
+    </message>
+    <message>
+        <source>Neplatný prístup!</source>
+        <translation>Ungültige Buchung!</translation>
+    </message>
+    <message>
+        <source>Ďalší zápis</source>
+        <translation>Nächste Buchung</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zistiť ID terminálu!</source>
+        <translation>Die ID des Terminals konnte nicht ermittelt werden!</translation>
+    </message>
+    <message>
+        <source>Zamestnanec %1 nemá povolený zápis dochádzky cez Tovik Web!</source>
+        <translation>Mitarbeiter %1 darf nicht über Tovik Web buchen!</translation>
+    </message>
+    <message>
+        <source>Vyberte prerušenie</source>
+        <translation>Wählen Sie eine Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Kontrola zapísaného prístupu</source>
+        <translation>Kontrolle der Buchung</translation>
+    </message>
+    <message>
+        <source>Zmazanie prístupu</source>
+        <translation>Löschen der Buchung</translation>
+    </message>
+    <message>
+        <source>Neplatná požiadavka!</source>
+        <translation>Ungültige Anfrage!</translation>
+    </message>
+    <message>
+        <source>Neplatné prerušenie!</source>
+        <translation>Ungültige Unterbrechung!</translation>
+    </message>
+    <message>
+        <source>Neplatný typ prístupu!</source>
+        <translation>Ungültige Buchungsart!</translation>
+    </message>
+    <message>
+        <source>Zapíšte prístup</source>
+        <translation>Erfassen Sie Ihre Buchung</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zapísať!</source>
+        <translation>Die Buchung konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať!</source>
+        <translation>Die Buchung konnte nicht gelöscht werden!</translation>
+    </message>
 </context>
 </TS>

@@ -1263,5 +1263,245 @@ Available quantity: %2</translation>
         <source>Objednávka bola zmazaná.</source>
         <translation>The order was deleted.</translation>
     </message>
+    <message>
+        <source>Upraviť prístup</source>
+        <translation>Edit entrance</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup</source>
+        <translation>Delete entrance</translation>
+    </message>
+    <message>
+        <source>Pridať celodenné prerušenie</source>
+        <translation>Add all-day interruption</translation>
+    </message>
+    <message>
+        <source>Upraviť prerušenie</source>
+        <translation>Edit interruption</translation>
+    </message>
+    <message>
+        <source>zmazať prerušenie</source>
+        <translation>Delete interruption</translation>
+    </message>
+    <message>
+        <source>Stránka je vo výstavbe!</source>
+        <translation>This page is under construction!</translation>
+    </message>
+    <message>
+        <source>Zmazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>You are not allowed to edit this entrance!</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prístupu!</source>
+        <translation>Invalid entrance ID!</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!</source>
+        <translation>You are not allowed to delete this entrance!</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup?</source>
+        <translation>Delete the entrance?</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prístup &apos;%1&apos; ?</source>
+        <translation>Do you really want to delete the entrance &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Zápis prístupu zlyhal - neplatné ID zamestnanca!</source>
+        <translation>The entrance was not saved - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Prístup bol vytvorený</source>
+        <translation>The entrance was created</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo vytvoriť</source>
+        <translation>The entrance could not be created</translation>
+    </message>
+    <message>
+        <source>Prístup bol aktualizovaný</source>
+        <translation>The entrance was updated</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo aktualizovať</source>
+        <translation>The entrance could not be updated</translation>
+    </message>
+    <message>
+        <source>Prístup nemôže byť zmazaný - neplatné ID zamestnanca!</source>
+        <translation>The entrance cannot be deleted - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Prístup bol zmazaný</source>
+        <translation>The entrance was deleted</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať</source>
+        <translation>The entrance could not be deleted</translation>
+    </message>
+    <message>
+        <source>Zápis prerušenia zlyhal - neplatné ID zamestnanca!</source>
+        <translation>The interruption was not saved - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo aktualizovať</source>
+        <translation>The interruption could not be updated</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo vytvoriť</source>
+        <translation>The interruption could not be created</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vypočítať dĺžku celodenného prerušenia</source>
+        <translation>The length of the all-day interruption could not be calculated</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný</source>
+        <translation>the fund balance must not be negative</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo aktualizované</source>
+        <translation>The interruption was updated</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo vytvorené</source>
+        <translation>The interruption was created</translation>
+    </message>
+    <message>
+        <source>Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!</source>
+        <translation>The interruption cannot be deleted - invalid employee ID!</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo zmazané</source>
+        <translation>The interruption was deleted</translation>
+    </message>
+    <message>
+        <source>Prerušenie sa nepodarilo zmazať</source>
+        <translation>The interruption could not be deleted</translation>
+    </message>
+    <message>
+        <source>Čas (od - do)</source>
+        <translation>Time (from - to)</translation>
+    </message>
+    <message>
+        <source>Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>You are not allowed to edit this interruption!</translation>
+    </message>
+    <message>
+        <source>Načítanie prerušenia zlyhalo!</source>
+        <translation>The interruption could not be loaded!</translation>
+    </message>
+    <message>
+        <source>Zmena</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Neplatné ID prerušenia!</source>
+        <translation>Invalid interruption ID!</translation>
+    </message>
+    <message>
+        <source>Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!</source>
+        <translation>You are not allowed to delete this interruption!</translation>
+    </message>
+    <message>
+        <source>Zmazať prerušenie?</source>
+        <translation>Delete the interruption?</translation>
+    </message>
+    <message>
+        <source>Naozaj si prajete odstrániť prerušenie &apos;%1&apos; ?</source>
+        <translation>Do you really want to delete the interruption &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Poznámka bola vytvorená</source>
+        <translation>The note was saved</translation>
+    </message>
+    <message>
+        <source>Poznámka nebola vytvorená</source>
+        <translation>The note was not saved</translation>
+    </message>
+    <message>
+        <source>Chyba inicializácie kamery:</source>
+        <translation>The camera could not be started:</translation>
+    </message>
+    <message>
+        <source>Zapísať príchod</source>
+        <translation>Record arrival</translation>
+    </message>
+    <message>
+        <source>Zapísať odchod</source>
+        <translation>Record departure</translation>
+    </message>
+    <message>
+        <source>Zemepisná poloha</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Geolokácia - zemepisné súradnice (kliknutím sa zobrazí poloha na Google mape)</source>
+        <translation>Geolocation - coordinates (click to see the position on Google Maps)</translation>
+    </message>
+    <message>
+        <source>Terminál Tovik Web nemá priradené žiadne prerušenia - informujte o tomto probléme vášho správcu dochádzky</source>
+        <translation>No interruptions are assigned to the Tovik Web terminal - please tell your attendance administrator</translation>
+    </message>
+    <message>
+        <source>Neplatný prístup!</source>
+        <translation>Invalid entrance!</translation>
+    </message>
+    <message>
+        <source>Ďalší zápis</source>
+        <translation>Next entry</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zistiť ID terminálu!</source>
+        <translation>The terminal&apos;s ID could not be found!</translation>
+    </message>
+    <message>
+        <source>Zamestnanec %1 nemá povolený zápis dochádzky cez Tovik Web!</source>
+        <translation>Employee %1 is not allowed to record attendance through Tovik Web!</translation>
+    </message>
+    <message>
+        <source>Vyberte prerušenie</source>
+        <translation>Choose an interruption</translation>
+    </message>
+    <message>
+        <source>Kontrola zapísaného prístupu</source>
+        <translation>Check the recorded entrance</translation>
+    </message>
+    <message>
+        <source>Zmazanie prístupu</source>
+        <translation>Deleting an entrance</translation>
+    </message>
+    <message>
+        <source>Neplatná požiadavka!</source>
+        <translation>Invalid request!</translation>
+    </message>
+    <message>
+        <source>Neplatné prerušenie!</source>
+        <translation>Invalid interruption!</translation>
+    </message>
+    <message>
+        <source>Neplatný typ prístupu!</source>
+        <translation>Invalid type of entrance!</translation>
+    </message>
+    <message>
+        <source>Zapíšte prístup</source>
+        <translation>Record your entrance</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zapísať!</source>
+        <translation>The entrance could not be recorded!</translation>
+    </message>
+    <message>
+        <source>Prístup sa nepodarilo zmazať!</source>
+        <translation>The entrance could not be deleted!</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,8 @@ DirectAnswer WebWorker::routeAttendance(HttpRequest &request)
         setPageData(PagePart::Body, htmlAccessDenied());
     } else if (request.part(2) == "detail" && request.pathParts.size() > 3) {
         routeDayDetail(request);
+    } else if (request.part(2) == "write") {
+        return routePhone(request);
     } else {
         setPageData(PagePart::Title, tr("Mesačný prehľad dochádzky"));
         setPageData(PagePart::Body, htmlOverviewPage(request.pathParts.last() == "pdf"));
@@ -37,6 +39,8 @@ DirectAnswer WebWorker::routeAttendance(HttpRequest &request)
 /// "attendance/detail/<day>" and the paths below it.
 void WebWorker::routeDayDetail(const HttpRequest &request)
 {
+    if (routeDayForm(request))
+        return;
     setPageData(PagePart::Title, tr("Detail dňa"));
     setPageData(PagePart::Body, htmlDetailPage(request.part(3).toUInt()));
 }

@@ -12,6 +12,12 @@ struct Form
 };
 
 const Form forms[] = {
+    {"entranceForm", &WebWorker::processEntranceForm, &WebWorker::mayEditAttendance},
+    {"deleteEntranceForm", &WebWorker::processDeleteEntranceForm, &WebWorker::mayEditAttendance},
+    {"interForm", &WebWorker::processInterForm, &WebWorker::mayEditAttendance},
+    {"deleteInterForm", &WebWorker::processDeleteInterForm, &WebWorker::mayEditAttendance},
+    {"addEmployeeNote", &WebWorker::processEmployeeNoteForm, &WebWorker::mayOpenAttendance},
+    {"writeEntranceForm", &WebWorker::processWriteEntranceForm},
     {"optionsForm", &WebWorker::processOptionsForm},
 };
 

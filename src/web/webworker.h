@@ -19,10 +19,12 @@
 class ComboModelPeople;
 class PresentPeopleModel;
 class QDomDocument;
+class QImage;
 class QTemporaryFile;
 class TovikDbSettings;
 struct BranchMenu;
 struct HttpRequest;
+struct InterruptionSpan;
 struct MonthOverview;
 struct OverviewOptions;
 struct PlanRecord;
@@ -276,6 +278,68 @@ public:
     bool checkDuplicateEntryError(const QString &errorText) const;
     QString getADRTitle(const QVariantMap &adr) const;
     quint8 dbGetInterAttrDurat(uint iid) const;
+
+    // attendance/correctionroutes.cpp: the way to the forms below a day's detail, and their common steps
+    bool routeDayForm(const HttpRequest &request);
+    void describeDayForm(const QString &subject);
+    bool checkPostedPerson(const QVariantMap &post, const QString &refusal);
+    bool finishDayForm(std::optional<uint> changed, const QString &success, const QString &failure);
+    bool dbIsDayOpen(uint moment) const;
+    bool dbIsInter(uint iid) const;
+
+    // attendance/interruptionpages.cpp
+    Markup htmlInterForm(uint adrId, const QVariantMap &post, bool allDay);
+    Markup htmlDeleteInterForm(uint adrId);
+
+    // attendance/interruptionforms.cpp
+    bool processInterForm(const QVariantMap &post);
+    std::optional<InterruptionSpan> postedSpan(const QVariantMap &post) const;
+    bool fundCovers(uint iid, const InterruptionSpan &span) const;
+    bool processDeleteInterForm(const QVariantMap &post);
+
+    // attendance/entrancestore.cpp
+    bool dbSaveEntrance(QVariantMap &entrance);
+    QVariantMap dbGetEntrance(uint id) const;
+    QVariantMap dbGetDeletableEntrance(uint id) const;
+    bool dbDeleteEntrance(uint id, bool realDelete);
+    bool dbDelEntrance(uint id);
+    static QString directionWord(uint type);
+    QString getEntranceTitle(const QVariantMap &entrance) const;
+
+    // attendance/entranceforms.cpp
+    Markup htmlEntranceForm(uint id, const QVariantMap &post);
+    Markup htmlSelectInterTypes(qint8 selected) const;
+    Markup htmlDeleteEntranceForm(uint id);
+    bool processEntranceForm(const QVariantMap &post);
+    std::optional<uint> savePostedEntrance(const QVariantMap &post, const QVariantMap &old);
+    bool dbReplaceEntrance(uint id, QVariantMap &entrance);
+    bool processDeleteEntranceForm(const QVariantMap &post);
+
+    // attendance/noteform.cpp
+    Markup htmlEmployeeNoteForm(const QVariantMap &post);
+    bool processEmployeeNoteForm(const QVariantMap &post);
+    bool dbSaveEmployeeNote(QVariantMap &note);
+
+    // attendance/phoneroutes.cpp
+    DirectAnswer routePhone(const HttpRequest &request);
+    bool mayRecordByPhone() const;
+    uint writePhoneEntrance(uint iid, quint8 type, const HttpRequest &request);
+    Markup deletePhoneEntrance(uint id);
+    uint dbAddEntrance(uint iid, quint8 type, double latitude, double longitude, const QByteArray &imgData);
+    bool processWriteEntranceForm(const QVariantMap &post);
+
+    // attendance/phonepages.cpp
+    Markup htmlInterruptsList();
+    Markup htmlWriteEntrance(uint iid);
+    QString getClockJS() const;
+    Markup htmlWriteEntranceForm(uint iid) const;
+    Markup htmlDisplayEntrance(uint id);
+    Markup htmlNextEntranceButton() const;
+
+    // attendance/photo.cpp
+    QByteArray storablePhoto(const QByteArray &imgData) const;
+    QByteArray reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const;
+    QByteArray image2JPGData(const QImage &image, int quality) const;
 
     // ---- Requests ----
 

@@ -1,0 +1,137 @@
+#include "attencalchelper.h"
+#include "dayform.h"
+#include "dbhelper.h"
+#include "fundcheck.h"
+#include "tovik.h"
+#include "webworker.h"
+
+/// The time that an interruption record is to cover.
+struct InterruptionSpan
+{
+    uint day = 0;
+    uint from = 0;
+    uint duration = 0;
+    /// An all-day record is measured by a shift, which then gives the day its fund.
+    std::optional<PlanRecord> shiftPlan = std::nullopt;
+    bool plansTheDay = false; ///< the group has that shift
+
+    bool hasNoDayLength() const { return shiftPlan && !duration; }
+};
+
+namespace {
+
+/// An end before the start lies on the next day.
+std::optional<InterruptionSpan> timeRange(uint day, const QVariantMap &post)
+{
+    const auto begin = postedTime(post["time1"]);
+    const auto end = postedTime(post["time2"]);
+    if (!begin || !end)
+        return std::nullopt;
+    const qint64 from = day + *begin;
+    const qint64 to = (*begin > *end ? TOVIK::nextMidnight(day) : day) + *end;
+    if (to < from) // from the 24th hour of a day that has 23
+        return std::nullopt;
+    return InterruptionSpan{day, uint(from), uint(to - from)};
+}
+
+InterruptionSpan wholeDay(uint day, const GroupRecord &group, const QString &shiftKey, quint8 mode)
+{
+    const ShiftRecord shift = group.shiftMap.value(shiftKey);
+    const PlanRecord plan = PlanRecord::forAbsence(shift, day);
+    const ACHelper::Span span =
+        ACHelper::allDaySpan(plan, mode, group.allDayReference(), ACHelper::AtFixedEntry::AllButReferenceFund);
+    return {day, day + span.begin, span.duration, plan, shift.shift != 0};
+}
+
+std::optional<InterruptionSpan> storedSpan(const QVariantMap &record)
+{
+    if (record.isEmpty() || record["lock"].toBool())
+        return std::nullopt;
+    const uint from = record["from"].toUInt();
+    return InterruptionSpan{TOVIK::midnightFromTs(from), from, record["durat"].toUInt()};
+}
+
+uint firstShiftFund(const GroupRecord &group)
+{
+    return group.shiftMap.isEmpty() ? 0 : group.shiftMap.first().fond;
+}
+
+} // namespace
+
+bool WebWorker::processInterForm(const QVariantMap &post)
+{
+    if (!mayEditAttendance() || !checkPostedPerson(post, tr("Zápis prerušenia zlyhal - neplatné ID zamestnanca!")))
+        return false;
+
+    const uint id = post["adrId"].toUInt();
+    const uint iid = post["iid"].toUInt();
+    const QString failure = id ? tr("Prerušenie sa nepodarilo aktualizovať") : tr("Prerušenie sa nepodarilo vytvoriť");
+    const auto refuse = [this](const QString &reason) {
+        setMessage(reason, Message::Error);
+        return false;
+    };
+
+    DBHelper::database = database;
+    const std::optional<InterruptionSpan> span = postedSpan(post);
+    if (!span || !dbIsInter(iid) || !dbIsDayOpen(span->from))
+        return refuse(failure);
+    if (span->hasNoDayLength()) {
+        qCritical("No duration!");
+        return refuse(tr("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
+    }
+    if (!fundCovers(iid, *span))
+        return refuse(failure + " - " + tr("stav fondu nemôže byť záporný"));
+
+    QVariantMap record{{"id", id}, {"uid", uid}, {"iid", iid}, {"del", 0}, {"man", 1}};
+    if (!id)
+        record.insert({{"from", span->from}, {"duration", span->duration}});
+    if (!dbSaveADR(record))
+        return refuse(failure);
+    if (span->plansTheDay)
+        dbAddPlan(uid, span->day, *span->shiftPlan);
+    return finishDayForm(span->from, id ? tr("Prerušenie bolo aktualizované") : tr("Prerušenie bolo vytvorené"),
+                         failure);
+}
+
+/// A stored record keeps its span, whatever is posted.
+std::optional<InterruptionSpan> WebWorker::postedSpan(const QVariantMap &post) const
+{
+    const auto day = postedDay(post["day"]);
+    if (!day)
+        return std::nullopt;
+    if (const uint id = post["adrId"].toUInt())
+        return storedSpan(dbGetADR(id));
+    if (post["allDay"] != "1")
+        return timeRange(*day, post);
+    return wholeDay(*day, DBHelper::loadGroup(uid, true), post["shift"].toString(),
+                    dbGetInterAttrDurat(post["iid"].toUInt()));
+}
+
+/// Whether the type's fund, if it must not go negative, has enough for the person in view.
+bool WebWorker::fundCovers(uint iid, const InterruptionSpan &span) const
+{
+    if (!isFundProtected(database, iid))
+        return true;
+
+    const PlanRecord plan = span.shiftPlan ? *span.shiftPlan : dbLoadPlan(uid, span.day);
+    const uint dayFund = span.shiftPlan || plan.day ? plan.fond : firstShiftFund(DBHelper::loadGroup(uid, true));
+    const FundCheck check = checkNegativeFund(database, iid, {{uid, span.from, span.duration, dayFund}},
+                                              qint64(span.from) + span.duration, debugLevel);
+    for (const auto &[person, balance] : check.balances)
+        trace(2, "WebWorker::processInterForm() fund status for %u: %i", person, balance);
+    return check.passed();
+}
+
+bool WebWorker::processDeleteInterForm(const QVariantMap &post)
+{
+    if (!mayEditAttendance()
+        || !checkPostedPerson(post, tr("Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!"))) {
+        return false;
+    }
+
+    const uint id = post["adrId"].toUInt();
+    const std::optional<InterruptionSpan> span = storedSpan(dbGetADR(id));
+    const bool deleted = span && dbIsDayOpen(span->from) && dbDelADR(id);
+    return finishDayForm(deleted ? std::optional(span->from) : std::nullopt, tr("Prerušenie bolo zmazané"),
+                         tr("Prerušenie sa nepodarilo zmazať"));
+}

@@ -1,0 +1,34 @@
+#include "dayform.h"
+#include "sql.h"
+#include "webworker.h"
+
+Markup WebWorker::htmlEmployeeNoteForm(const QVariantMap &)
+{
+    const DayForm form(urlPrefix, requestPath, uid);
+    describeDayForm(form.date());
+    const Markup input = R"(<input class="form-control" type="text" name="note" required>)"_html;
+    return form.note(tr("Pridať poznámku"), DayForm::row(tr("Poznámka"), input));
+}
+
+bool WebWorker::processEmployeeNoteForm(const QVariantMap &post)
+{
+    if (!mayOpenAttendance() || !checkPostedPerson(post, tr("Zápis prístupu zlyhal - neplatné ID zamestnanca!")))
+        return false;
+
+    const std::optional<uint> day = postedDay(post["day"]);
+    QVariantMap note{{"uid", uid}, {"date", day.value_or(0)}, {"note", post["note"]}};
+    const bool saved = day && dbIsDayOpen(*day) && dbSaveEmployeeNote(note);
+    return finishDayForm(saved ? day : std::nullopt, tr("Poznámka bola vytvorená"), tr("Poznámka nebola vytvorená"));
+}
+
+/// False also for a day that the attendance calculation has not reached yet, and for the note that is already there.
+bool WebWorker::dbSaveEmployeeNote(QVariantMap &note)
+{
+    const uint personUid = note.value("uid").toUInt();
+    const uint day = note.value("date").toUInt();
+    const QString text = note.value("note").toString();
+    trace(2, "WebWorker::dbSaveEmployeeNote(uid: %u, date: %u, note: %s)", personUid, day, qUtf8Printable(text));
+    return Sql(database, "WebWorker::dbSaveEmployeeNote() SQl ERROR:")
+        .exec("UPDATE atten SET employeeNote = ? WHERE uid = ? AND `date` = ?", text, personUid, day)
+        .changedRows();
+}

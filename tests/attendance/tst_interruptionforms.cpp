@@ -1,0 +1,208 @@
+#include "recordingsite.h"
+
+class TestInterruptionForms : public QObject
+{
+    Q_OBJECT
+
+    using Site = RecordingSite;
+    Site site;
+
+    const QStringList created{"info: Prerušenie bolo vytvorené"};
+    const QStringList notCreated{"danger: Prerušenie sa nepodarilo vytvoriť"};
+    const QStringList notUpdated{"danger: Prerušenie sa nepodarilo aktualizovať"};
+
+    QStringList save(const QVariantMap &changes = {})
+    {
+        QVariantMap fields{{"iid", Site::Leave}, {"time1", "08:00"}, {"time2", "12:00"}, {"adrId", 0}, {"allDay", 0}};
+        fields.insert(changes);
+        return Site::post(site.admin(Site::Editor), "/add/ad", "interForm", fields).messages();
+    }
+
+    QStringList remove(uint id)
+    {
+        return Site::post(site.admin(Site::Editor), "", "deleteInterForm", {{"adrId", id}}).messages();
+    }
+
+    Response page(const QString &path) { return site.admin(Site::Editor).get(Site::detailPath("2024-03-12") + path); }
+
+    QStringList records() const
+    {
+        return site.db.rows("SELECT FROM_UNIXTIME(`from`, '%d. %H:%i'), duration DIV 60, iid, man, del "
+                            "FROM atten_data ORDER BY id");
+    }
+
+    /// Leave draws on a fund of days that must not go negative.
+    void protectLeave(int hundredthsOfDays)
+    {
+        const uint fid = site.db.insert("funds", {{"iid", Site::Leave}, {"unit", 2}, {"noNegative", 1}, {"info", 1}});
+        site.db.insert("funds_status", {{"uid", 7}, {"fid", fid}, {"month", 202401}, {"value", hundredthsOfDays}});
+    }
+
+private slots:
+    void init() { site.reset(); }
+
+    void addsATimeRange_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("within a day") << "2024-03-12"
+                                      << "08:00"
+                                      << "09:15" << hm(8) << hm(1, 15);
+        QTest::newRow("no length") << "2024-03-12"
+                                   << "08:00"
+                                   << "08:00" << hm(8) << 0;
+        QTest::newRow("overnight") << "2024-03-12"
+                                   << "22:00"
+                                   << "06:00" << hm(22) << hm(8);
+        QTest::newRow("23 hours") << "2024-03-31"
+                                  << "22:00"
+                                  << "06:00" << hm(22) << hm(7);
+        QTest::newRow("25 hours") << "2024-10-27"
+                                  << "22:00"
+                                  << "06:00" << hm(22) << hm(9);
+    }
+
+    void addsATimeRange()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, begin);
+        QFETCH(QString, end);
+        QCOMPARE(save({{"day", at(day)}, {"time1", begin}, {"time2", end}}), created);
+        QTEST(site.db.value("SELECT `from` - ? FROM atten_data", {at(day)}).toInt(), "offset");
+        QTEST(site.db.value("SELECT duration FROM atten_data").toInt(), "duration");
+        QCOMPARE(site.markedDays(), day == "2024-03-12" ? "12 13" : "");
+        QCOMPARE(site.takeAnnouncements(), site.db.rows("SELECT CONCAT('atten_data ', id, ' 2') FROM atten_data"));
+    }
+
+    void refusesWhatIsNoRecord()
+    {
+        const QVariantMap cases[] = {
+            {{"time1", "8"}},
+            {{"time2", ""}},
+            {{"day", "yesterday"}},
+            {{"iid", 1000}},
+            {{"day", at("2024-03-31")}, {"time1", "23:50"}, {"time2", "00:10"}},
+        };
+        for (const QVariantMap &fields : cases)
+            QCOMPARE(save(fields), notCreated);
+        QCOMPARE(records(), QStringList());
+    }
+
+    void addsAWholeDay_data()
+    {
+        QTest::addColumn<QString>("shift");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("fixed window") << "1_0" << 1 << "12. 08:00|510|3|1|0"
+                                      << "1|59400";
+        QTest::newRow("reference fund") << "1_0" << 0 << "12. 08:30|450|3|1|0"
+                                        << "1|59400";
+        QTest::newRow("night shift") << "2_0" << 1 << "12. 22:00|480|3|1|0"
+                                     << "2|108000";
+        QTest::newRow("unknown shift") << "9_0" << 0 << "12. 08:15|450|3|1|0"
+                                       << "";
+    }
+
+    void addsAWholeDay()
+    {
+        QFETCH(QString, shift);
+        QFETCH(int, mode);
+        site.db.exec("UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 27000");
+        site.db.exec("UPDATE inters SET durat = ?", {mode});
+
+        QCOMPARE(save({{"allDay", 1}, {"shift", shift}, {"time1", ""}, {"time2", ""}}), created);
+        QTEST(records().join(' '), "record");
+        QTEST(site.db.rows("SELECT shift, fixed_leave FROM plan WHERE day = ?", {at("2024-03-12")}).join(' '), "plan");
+    }
+
+    void wholeDayNeedsALength()
+    {
+        QCOMPARE(save({{"allDay", 1}, {"shift", ""}}),
+                 QStringList{"danger: Nepodarilo sa vypočítať dĺžku celodenného prerušenia"});
+        QCOMPARE(records(), QStringList());
+    }
+
+    void editChangesOnlyTheType()
+    {
+        const uint id = site.addRecord("2024-03-12 22:30", {{"iid", 1002}});
+        QVERIFY(page("/edit/ad/" + QString::number(id)).contains("penalizácia 12. 3. 2024 22:30-00:30 (02:00)"));
+
+        const QVariantMap forged{
+            {"adrId", id}, {"from", at("2024-03-11")}, {"durat", 1}, {"allDay", 1}, {"shift", "1_0"}};
+        QCOMPARE(save(forged), QStringList{"info: Prerušenie bolo aktualizované"});
+        QCOMPARE(records(), QStringList{"12. 22:30|120|3|1|0"});
+        QCOMPARE(site.db.count("plan"), 0);
+        QCOMPARE(save(forged), notUpdated);
+        QCOMPARE(site.takeAnnouncements(), QStringList{QString("atten_data %1 2").arg(id)});
+    }
+
+    void lockedAndDeletedRecordsStayAsTheyAre()
+    {
+        const uint locked = site.addRecord("2024-03-12 08:00", {{"lock", 1}});
+        const uint deleted = site.addRecord("2024-03-12 14:00", {{"del", 1}});
+        const QStringList before = site.snapshot();
+
+        QCOMPARE(save(), notCreated);
+        QCOMPARE(save({{"adrId", locked}}), notUpdated);
+        QCOMPARE(save({{"adrId", deleted}}), notUpdated);
+        QCOMPARE(remove(locked), QStringList{"danger: Prerušenie sa nepodarilo zmazať"});
+        QCOMPARE(site.snapshot(), before);
+        QCOMPARE(site.takeAnnouncements(), QStringList());
+    }
+
+    void secondDeletionOfAStartRemovesTheRow()
+    {
+        for (const uint iid : {Site::Work, Site::Doctor}) {
+            const uint id = site.addRecord("2024-03-12 08:00", {{"iid", iid}});
+            QCOMPARE(remove(id), QStringList{"info: Prerušenie bolo zmazané"});
+            QCOMPARE(site.takeAnnouncements(), QStringList{QString("atten_data %1 2").arg(id)});
+        }
+        QCOMPARE(records(), QStringList{"12. 08:00|120|1|0|1"});
+    }
+
+    void protectedFundMayReachZeroButNotLess()
+    {
+        protectLeave(50);
+        const QString reason = " - stav fondu nemôže byť záporný";
+        QCOMPARE(save({{"allDay", 1}, {"shift", "1_0"}}), QStringList{notCreated[0] + reason});
+        const uint id = site.addRecord("2024-03-11 08:00", {{"duration", hm(8)}});
+        QCOMPARE(save({{"adrId", id}, {"from", at("2024-03-11 08:00")}, {"durat", 1}}),
+                 QStringList{notUpdated[0] + reason});
+
+        // Four hours are half of the first shift, but the whole of this plan.
+        site.db.insert("plan", {{"uid", 7}, {"day", at("2024-03-13")}, {"fond", hm(4)}});
+        QCOMPARE(save({{"day", at("2024-03-13")}}), QStringList{notCreated[0] + reason});
+        QCOMPARE(save(), created);
+        QCOMPARE(records(), (QStringList{"11. 08:00|480|1|0|0", "12. 08:00|240|3|1|0"}));
+    }
+
+    void typeSelectShowsBalancesAndHidesWhatMustBeRequested()
+    {
+        protectLeave(250);
+        const QString option = "<option value=\"3\" data-type=\"1\" data-segment=\"2\" >(.*?)</option>";
+        QVERIFY(page("/add/ad").captures(option).value(0).startsWith("[D] Dovolenka - zostatok: <span"));
+
+        site.db.insert("branches", {{"bid", 1}, {"onlyRequest", 1}});
+        site.db.exec("UPDATE people SET bid = 1");
+        QCOMPARE(page("/add/ad").captures(option), QStringList());
+        QCOMPARE(page("/add/ent").captures(option), QStringList{"[D] Dovolenka"});
+    }
+
+    void shiftSelectOffersTodaysWorkingShifts()
+    {
+        site.db.exec("UPDATE `groups` SET type = 1");
+        site.addShift(1, hm(8), hm(14), {{"dow", 2}});
+        site.addShift(1, hm(8), hm(14), {{"dow", 3}, {"fond", 0}});
+        site.addShift(2, hm(8), hm(14), {{"dow", 3}, {"flexi_entry", hm(6)}, {"flexi_leave", hm(18)}});
+        site.addShift(3, hm(8), hm(14), {{"dow", 3}});
+        QCOMPARE(page("/add/adf").captures("<option value=\"(\\d_\\d\">.*?)</option>"),
+                 QStringList{"2_3\">2.  ([06:00] 08:00 - 14:00 [18:00]) fond 08:00"});
+    }
+};
+
+QTEST_MAIN(TestInterruptionForms)
+#include "tst_interruptionforms.moc"
