@@ -1503,5 +1503,235 @@ Verfügbare Menge: %2</translation>
         <source>Prístup sa nepodarilo zmazať!</source>
         <translation>Die Buchung konnte nicht gelöscht werden!</translation>
     </message>
+    <message>
+        <source>potvrdiť</source>
+        <translation>genehmigt</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>genehmigt</translation>
+    </message>
+    <message>
+        <source>Zamietnuť</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>zamietnuť</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>Stornovať</source>
+        <translation>Stornieren</translation>
+    </message>
+    <message>
+        <source>stornovať</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1</source>
+        <translation>Der Antrag konnte nicht %1 werden</translation>
+    </message>
+    <message>
+        <source>overenie záporného stavu fondu zlyhalo</source>
+        <translation>die Prüfung auf einen negativen Kontostand ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka nebola nájdená</source>
+        <translation>Die angeforderte Seite wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku #%2</source>
+        <translation>Antrag #%2: %1</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte dostatočné oprávnenia</source>
+        <translation>Sie haben keine ausreichenden Rechte für diese Seite</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie</source>
+        <translation>Stellungnahme</translation>
+    </message>
+    <message>
+        <source>E-mailové adresy</source>
+        <translation>E-Mail-Adressen</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku</source>
+        <translation>Antrag: %1</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1 (už je uzavretá)!</source>
+        <translation>Der Antrag konnte nicht %1 werden (er ist bereits geschlossen)!</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola %1</source>
+        <translation>Der Antrag wurde %1</translation>
+    </message>
+    <message>
+        <source>Možnosti</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Uzavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zoznam žiadaniek</source>
+        <translation>Antragsliste</translation>
+    </message>
+    <message>
+        <source>Stránka nebola nájdená!</source>
+        <translation>Seite nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo aktualizovať</source>
+        <translation>Der Antrag konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo vytvoriť</source>
+        <translation>Der Antrag konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Bez denného fondu v zmene je možné vytvoriť žiadanku len na časový rozsah
+(celodenné, ani poldenné prerušenie nie je možné vypočítať bez denného fondu)!</source>
+        <translation>Ohne Tagessoll in der Schicht kann nur ein Zeitraum beantragt werden
+(weder ein ganzer noch ein halber Tag lässt sich ohne Tagessoll berechnen)!</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný!</source>
+        <translation>der Kontostand darf nicht negativ sein!</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte oprávnenia!</source>
+        <translation>Sie haben keine Berechtigung für diese Seite!</translation>
+    </message>
+    <message>
+        <source>Žiadanka nebola zmenená</source>
+        <translation>Der Antrag wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola aktualizovaná</source>
+        <translation>Der Antrag wurde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola vytvorená</source>
+        <translation>Der Antrag wurde erstellt</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - od&apos; nemôže byť zadaný do minulosti!</source>
+        <translation>Der Beginn darf nicht in der Vergangenheit liegen!</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
+        <translation>Das Ende darf nicht vor dem Beginn liegen!</translation>
+    </message>
+    <message>
+        <source>Detail žiadanky</source>
+        <translation>Antragsdetail</translation>
+    </message>
+    <message>
+        <source>Upraviť žiadanku</source>
+        <translation>Antrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridať žiadanku</source>
+        <translation>Antrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Časť zmeny</source>
+        <translation>Teil der Schicht</translation>
+    </message>
+    <message>
+        <source>Čas od - do</source>
+        <translation>Zeit von - bis</translation>
+    </message>
+    <message>
+        <source>Dátum od - do</source>
+        <translation>Datum von - bis</translation>
+    </message>
+    <message>
+        <source>Kedy</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Uzavrel</source>
+        <translation>Geschlossen von</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo načítať z databázy!</source>
+        <translation>Der Antrag konnte nicht aus der Datenbank geladen werden!</translation>
+    </message>
+    <message>
+        <source>Žiadanka je už uzavretá</source>
+        <translation>Der Antrag ist bereits geschlossen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Časový úsek</source>
+        <translation>Zeitabschnitt</translation>
+    </message>
+    <message>
+        <source>Dôvod žiadosti - text sa odošle nadriadenému</source>
+        <translation>Grund des Antrags - der Text wird an den Vorgesetzten gesendet</translation>
+    </message>
+    <message>
+        <source>Text žiadosti</source>
+        <translation>Antragstext</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>celý deň</source>
+        <translation>ganzer Tag</translation>
+    </message>
+    <message>
+        <source>pol dňa</source>
+        <translation>halber Tag</translation>
+    </message>
+    <message>
+        <source>časový rozsah</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>prvá polovica</source>
+        <translation>erste Hälfte</translation>
+    </message>
+    <message>
+        <source>druhá polovica</source>
+        <translation>zweite Hälfte</translation>
+    </message>
+    <message>
+        <source>- všetci -</source>
+        <translation>- alle -</translation>
+    </message>
+    <message>
+        <source>Oznámenie bolo odoslané na: %1</source>
+        <translation>Eine Benachrichtigung wurde gesendet an: %1</translation>
+    </message>
 </context>
 </TS>

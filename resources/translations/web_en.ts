@@ -1503,5 +1503,235 @@ Available quantity: %2</translation>
         <source>Prístup sa nepodarilo zmazať!</source>
         <translation>The entrance could not be deleted!</translation>
     </message>
+    <message>
+        <source>potvrdiť</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>Zamietnuť</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>zamietnuť</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>Stornovať</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>stornovať</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1</source>
+        <translation>The request could not be %1</translation>
+    </message>
+    <message>
+        <source>overenie záporného stavu fondu zlyhalo</source>
+        <translation>the test for a negative fund balance failed</translation>
+    </message>
+    <message>
+        <source>Požadovaná stránka nebola nájdená</source>
+        <translation>The requested page was not found</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku #%2</source>
+        <translation>%1 request #%2</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte dostatočné oprávnenia</source>
+        <translation>You do not have sufficient rights to view this page</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>E-mailové adresy</source>
+        <translation>E-mail addresses</translation>
+    </message>
+    <message>
+        <source>Späť</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>%1 žiadanku</source>
+        <translation>%1 request</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1 (už je uzavretá)!</source>
+        <translation>The request could not be %1 (it is already closed)!</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola %1</source>
+        <translation>The request was %1</translation>
+    </message>
+    <message>
+        <source>Možnosti</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Uzavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zoznam žiadaniek</source>
+        <translation>List of requests</translation>
+    </message>
+    <message>
+        <source>Stránka nebola nájdená!</source>
+        <translation>Page not found!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo aktualizovať</source>
+        <translation>The request could not be updated</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo vytvoriť</source>
+        <translation>The request could not be created</translation>
+    </message>
+    <message>
+        <source>Bez denného fondu v zmene je možné vytvoriť žiadanku len na časový rozsah
+(celodenné, ani poldenné prerušenie nie je možné vypočítať bez denného fondu)!</source>
+        <translation>Without a day fund in the shift, only a time span can be requested
+(neither a whole day nor half a day can be calculated without a day fund)!</translation>
+    </message>
+    <message>
+        <source>stav fondu nemôže byť záporný!</source>
+        <translation>the fund balance cannot be negative!</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie stránky nemáte oprávnenia!</source>
+        <translation>You have no right to view this page!</translation>
+    </message>
+    <message>
+        <source>Žiadanka nebola zmenená</source>
+        <translation>The request was not changed</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola aktualizovaná</source>
+        <translation>The request was updated</translation>
+    </message>
+    <message>
+        <source>Žiadanka bola vytvorená</source>
+        <translation>The request was created</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - od&apos; nemôže byť zadaný do minulosti!</source>
+        <translation>The start cannot lie in the past!</translation>
+    </message>
+    <message>
+        <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
+        <translation>The end cannot lie before the start!</translation>
+    </message>
+    <message>
+        <source>Detail žiadanky</source>
+        <translation>Request detail</translation>
+    </message>
+    <message>
+        <source>Upraviť žiadanku</source>
+        <translation>Edit request</translation>
+    </message>
+    <message>
+        <source>Pridať žiadanku</source>
+        <translation>Add request</translation>
+    </message>
+    <message>
+        <source>Časť zmeny</source>
+        <translation>Part of the shift</translation>
+    </message>
+    <message>
+        <source>Čas od - do</source>
+        <translation>Time from - to</translation>
+    </message>
+    <message>
+        <source>Dátum od - do</source>
+        <translation>Date from - to</translation>
+    </message>
+    <message>
+        <source>Kedy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Uzavrel</source>
+        <translation>Closed by</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo načítať z databázy!</source>
+        <translation>The request could not be loaded from the database!</translation>
+    </message>
+    <message>
+        <source>Žiadanka je už uzavretá</source>
+        <translation>The request is already closed</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Časový úsek</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Dôvod žiadosti - text sa odošle nadriadenému</source>
+        <translation>The reason for the request - the text is sent to your superior</translation>
+    </message>
+    <message>
+        <source>Text žiadosti</source>
+        <translation>Request text</translation>
+    </message>
+    <message>
+        <source>- všetky -</source>
+        <translation>- all -</translation>
+    </message>
+    <message>
+        <source>celý deň</source>
+        <translation>whole day</translation>
+    </message>
+    <message>
+        <source>pol dňa</source>
+        <translation>half a day</translation>
+    </message>
+    <message>
+        <source>časový rozsah</source>
+        <translation>time span</translation>
+    </message>
+    <message>
+        <source>prvá polovica</source>
+        <translation>first half</translation>
+    </message>
+    <message>
+        <source>druhá polovica</source>
+        <translation>second half</translation>
+    </message>
+    <message>
+        <source>- všetci -</source>
+        <translation>- everybody -</translation>
+    </message>
+    <message>
+        <source>Oznámenie bolo odoslané na: %1</source>
+        <translation>A notification was sent to: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 #include "combomodelinters.h"
 #include "dbhelper.h"
 #include "requesttype.h"
-#include "tovik.h"
+#include "shiftlabel.h"
 #include "webworker.h"
 
 #include <QSqlRecord>
@@ -12,23 +12,6 @@ namespace {
 Markup idAttribute(const QString &id)
 {
     return id.isEmpty() ? Markup() : fillHtml(R"(id="%1")", id);
-}
-
-QString shiftTime(uint seconds)
-{
-    return TOVIK::tsToTimeString(seconds, TOVIK::Minutes, true);
-}
-
-/// "2.  ([06:00] 08:00 - 14:00 [18:00]) fond 08:00"
-QString shiftLabel(const ShiftRecord &shift)
-{
-    QString times = QString("%1 - %2").arg(shiftTime(shift.fixed_entry), shiftTime(shift.fixed_leave));
-    if (shift.flexi_entry && shift.flexi_entry < shift.fixed_entry)
-        times.prepend(QString("[%1] ").arg(shiftTime(shift.flexi_entry)));
-    if (shift.flexi_leave > shift.fixed_leave)
-        times.append(QString(" [%1]").arg(shiftTime(shift.flexi_leave)));
-    return WebWorker::tr("%1  %2 fond %3")
-        .arg(QString("%1.").arg(shift.shift), '(' + times + ')', shiftTime(shift.fond));
 }
 
 bool isOfferedToday(const ShiftRecord &shift, const GroupRecord &group)
@@ -79,7 +62,10 @@ Markup WebWorker::htmlSelectShifts(const QString &selected, const QString &id, b
     Markup options;
     for (const ShiftRecord &shift : group.shiftMap) {
         if (isOfferedToday(shift, group))
-            options += "      "_html + htmlOption(shift.key(), shiftLabel(shift), shift.key() == selected);
+            options +=
+                "      "_html
+                + htmlOption(shift.key(), shiftLabel(QString("%1.").arg(shift.shift), PlanRecord::fromShift(shift)),
+                             shift.key() == selected);
     }
     return fillHtml(R"(<select class="form-control" name="shift" %1%2%3>%4</select>)", idAttribute(id),
                     attributeIf(readonly, "readonly"), attributeIf(!options.isEmpty(), "required"), options);

@@ -1,7 +1,6 @@
 #include "requestsrepository.h"
 
 #include "clock.h"
-#include "mailrecord.h"
 #include "tovik.h"
 
 #include <QFile>

@@ -1,11 +1,14 @@
 #include "requestmail.h"
 
+#include "mailrepository.h"
 #include "requestsrepository.h"
 #include "tovik.h"
 
 #include <QRegularExpression>
 
 namespace {
+
+constexpr QChar requestMailType = u'R';
 
 // These three go out in Slovak in every language.
 constexpr char bodyToPerson[] = "Dobrý deň,\nŽiadanka bola %1 administrátorom %2\nZamestnanec: %3\r\nPrerušenie: %4\n"
@@ -37,15 +40,9 @@ QString dateText(uint moment)
     return TOVIK::dateFromTs(moment).toString("d. M. yyyy");
 }
 
-} // namespace
-
-QString RequestMail::subject() const
+QString bodyOf(const RequestMail &mail, MailRecipient recipient, const RequestRecord &rec)
 {
-    return RequestsRepository::tr("V dochádzkovom systéme bola %1 žiadanka").arg(wordOf(action));
-}
-
-QString RequestMail::body(MailRecipient recipient, const RequestRecord &rec) const
-{
+    const auto &[action, adminName, personName, interName, link] = mail;
     const QString word = wordOf(action);
     const QString from = dateText(rec.from);
     const QString to = dateText(rec.to);
@@ -56,6 +53,24 @@ QString RequestMail::body(MailRecipient recipient, const RequestRecord &rec) con
     if (action != MailAction::Created && action != MailAction::Edited)
         text += RequestsRepository::tr("Vyjadrenie:\n%1\n\n").arg(rec.statement);
     return text + QString(linkLine).arg(link);
+}
+
+} // namespace
+
+QString RequestMail::linkTo(QUrl address, const QString &urlPrefix, uint rid)
+{
+    address.setPath(QString("%1/tovik/requests/%2").arg(urlPrefix, QString::number(rid)));
+    return address.toString();
+}
+
+MailRecord RequestMail::compose(MailRecipient recipient, const RequestRecord &rec) const
+{
+    MailRecord mail;
+    mail.type = requestMailType;
+    mail.uid = rec.uid;
+    mail.subject = RequestsRepository::tr("V dochádzkovom systéme bola %1 žiadanka").arg(wordOf(action));
+    mail.body = bodyOf(*this, recipient, rec);
+    return mail;
 }
 
 QStringList parseMailAddresses(const QString &list)
@@ -69,4 +84,23 @@ QStringList parseMailAddresses(const QString &list)
             qWarning("RequestsRepository::sendRequestMail() - e-mail address '%s' is NOT valid!", qUtf8Printable(part));
     }
     return addresses;
+}
+
+QStringList queueRequestMail(const QSqlDatabase &db, quint8 debugLevel, MailRecord mail, const QStringList &recipients)
+{
+    MailRepository queue;
+    queue.debugLevel = debugLevel;
+    queue.setDB(db);
+    QStringList queued;
+    for (const QString &recipient : recipients) {
+        mail.to = recipient;
+        const int mid = queue.addMail(mail);
+        if (mid > 0)
+            queued.append(recipient);
+        else if (mid == 0)
+            qWarning("RequestsRepository::sendRequestMail() - mail not created!");
+        else
+            qCritical("RequestsRepository::sendRequestMail() - mail not created!");
+    }
+    return queued;
 }

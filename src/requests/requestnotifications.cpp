@@ -1,6 +1,5 @@
 #include "requestsrepository.h"
 
-#include "mailrepository.h"
 #include "sql.h"
 #include "tovik.h"
 #include "tovikdbsettings.h"
@@ -14,18 +13,6 @@ QStringList validAddresses(const QStringList &addresses)
     QStringList valid;
     std::copy_if(addresses.begin(), addresses.end(), std::back_inserter(valid), TOVIK::validEmail);
     return valid;
-}
-
-void queueForEach(MailRepository &queue, MailRecord mail, const QStringList &recipients)
-{
-    for (const QString &recipient : recipients) {
-        mail.to = recipient;
-        const int mid = queue.addMail(mail);
-        if (mid == 0)
-            qWarning("RequestsRepository::sendRequestMail() - mail not created!");
-        else if (mid < 0)
-            qCritical("RequestsRepository::sendRequestMail() - mail not created!");
-    }
 }
 
 } // namespace
@@ -44,31 +31,17 @@ void RequestsRepository::sendRequestMail(MailRecipient recip, uint rid, MailActi
         return;
     }
 
-    const QVariantHash person = dbGetPerson(rec.uid);
-    const RequestMail wording{action, curAdmin.getName(), getPersonFullName(person), dbGetInter(rec.iid), linkTo(rid)};
-    MailRecord mail;
-    mail.type = RequestMail::type;
-    mail.aid = asAdmin ? curAdmin.aid : 0;
-    mail.uid = rec.uid;
-    mail.from = senderFor(toPerson ? curAdmin.mail : person["email"].toString());
-    mail.subject = wording.subject();
-    mail.body = wording.body(recip, rec);
-    if (generateICS && action == MailAction::Approved)
-        mail.data = makeInvitation(mail, rec, recipients, wording.personName, wording.interName);
-
-    MailRepository queue;
-    queue.debugLevel = debugLevel;
-    queue.setDB(db);
-    queueForEach(queue, mail, recipients);
-}
-
-QString RequestsRepository::linkTo(uint rid)
-{
     if (!url.isValid())
         initUrl();
-    QUrl link = url;
-    link.setPath(QString("%1/tovik/requests/%2").arg(urlPrefix, QString::number(rid)));
-    return link.toString();
+    const QVariantHash person = dbGetPerson(rec.uid);
+    const RequestMail wording{action, curAdmin.getName(), getPersonFullName(person), dbGetInter(rec.iid),
+                              RequestMail::linkTo(url, urlPrefix, rid)};
+    MailRecord mail = wording.compose(recip, rec);
+    mail.aid = asAdmin ? curAdmin.aid : 0;
+    mail.from = senderFor(toPerson ? curAdmin.mail : person["email"].toString());
+    if (generateICS && action == MailAction::Approved)
+        mail.data = makeInvitation(mail, rec, recipients, wording.personName, wording.interName);
+    queueRequestMail(db, debugLevel, mail, recipients);
 }
 
 QString RequestsRepository::senderFor(const QString &actorsAddress) const

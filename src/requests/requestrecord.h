@@ -19,6 +19,9 @@ constexpr QChar all[] = {New, Approved, Rejected, Cancelled};
 /// A leave request: a row of table `requests`. The empty record, with `rid` 0, stands for one that does not exist.
 struct RequestRecord
 {
+    /// The halves of a shift as the form numbers them, and the mark of the second in `shift`.
+    static constexpr quint8 firstHalf = 1;
+    static constexpr quint8 secondHalf = 2;
     static constexpr quint16 secondHalfFlag = 0x8000;
 
     uint rid = 0;
@@ -38,7 +41,7 @@ struct RequestRecord
 
     Segment segment() const { return RequestType::segment(type); }
     quint8 shiftNumber() const { return quint8(shift); }
-    bool isSecondHalf() const { return shift & secondHalfFlag; }
+    int shiftHalf() const { return shift & secondHalfFlag ? secondHalf : firstHalf; }
     /// A new or an approved request can still be decided; the other states are final.
     bool isDecidable() const { return status == RequestStatus::New || status == RequestStatus::Approved; }
 

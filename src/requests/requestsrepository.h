@@ -11,7 +11,6 @@
 #include <optional>
 
 struct GroupRecord;
-struct MailRecord;
 struct ShiftRecord;
 
 /// Stores leave requests, closes them with a decision, writes the absences of an approval and queues the notifications.
@@ -115,7 +114,6 @@ private:
     QString refusalOf(const RequestRecord &rec, QChar act, bool asAdmin);
     /// Brings the attendance in line with the request's new status; false after a failure.
     bool applyDecision(const RequestRecord &rec);
-    QString linkTo(uint rid);
     QString senderFor(const QString &actorsAddress) const;
 
     QSqlDatabase db;

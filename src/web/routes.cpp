@@ -33,6 +33,7 @@ const Section sections[] = {
     {"catering", &WebWorker::routeCatering},
     {"password", &WebWorker::routePassword},
     {"options", &WebWorker::routeOptions},
+    {"requests", &WebWorker::routeRequests},
 };
 
 } // namespace

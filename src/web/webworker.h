@@ -18,16 +18,24 @@
 
 class ComboModelPeople;
 class PresentPeopleModel;
+class QColor;
 class QDomDocument;
 class QImage;
 class QTemporaryFile;
+class RequestsRepository;
 class TovikDbSettings;
+class Transaction;
+enum class MailAction;
+enum class MailRecipient;
 struct BranchMenu;
 struct HttpRequest;
 struct InterruptionSpan;
 struct MonthOverview;
 struct OverviewOptions;
 struct PlanRecord;
+struct RequestFormValues;
+struct RequestRecord;
+struct ShiftRecord;
 
 /// The named texts that a page builder fills and the page shell puts into the template.
 enum class PagePart { Title, Head, Description, Header, MainNav, Body, FooterTop, Footer, Closure, Scripts };
@@ -342,6 +350,73 @@ public:
     QByteArray image2JPGData(const QImage &image, int quality) const;
 
     // ---- Requests ----
+
+    // requests/requestroutes.cpp: the routes and their rights
+    DirectAnswer routeRequests(HttpRequest &request);
+    bool maySeeRequestChoices(uint personUid) const;
+    bool mayOpenRequestForm(uint personUid) const;
+    bool mayFileRequest(uint personUid) const;
+    bool mayChangeRequest(const RequestRecord &stored) const;
+    bool maySetRequestStatus() const;
+    bool mayReadRequest(uint personUid) const;
+    bool mayDecideRequest(uint personUid, QChar decision) const;
+
+    // requests/requeststore.cpp
+    void initRequestRepository(RequestsRepository *repository) const;
+    std::unique_ptr<RequestsRepository> createRequestRepository() const;
+    QVariantHash dbGetRequest(uint rid) const;
+    /// The new id, or the number of rows changed; below 0 when it failed or `fundCheck` refused it.
+    int dbSaveRequest(const QVariantHash &request, short &fundCheck);
+    /// A RequestFund::Check. A balance that was computed is traced under the caller's name.
+    short checkRequestFund(RequestsRepository &repository, const RequestRecord &rec, const char *caller) const;
+    void sendRequestMail(MailRecipient recip, uint rid, MailAction action, const QVariantHash &request);
+    QStringList dbGetAdminMailsByUid(uint personUid) const;
+
+    // requests/requestspage.cpp
+    Markup htmlRequestsPage(const QVariantMap &post);
+    Markup htmlRequestsFilter(uint personUid, const QString &status) const;
+    bool processRequestsFilter(const QVariantMap &post, QVariantHash &filter) const;
+    Markup htmlColorLegend(const QList<QColor> &colors, const QStringList &names) const;
+
+    // requests/requestform.cpp
+    /// Adds a request when the first part is "add", edits one when the second is "edit", and else only shows it.
+    Markup htmlRequestForm(const QString &first, const QString &second, const QVariantMap &values);
+    Markup htmlEditableRequest(const Markup &column, uint rid, const QVariantMap &values);
+    Markup htmlRequestFields(const RequestFormValues &values, bool readOnly);
+
+    // requests/requestselects.cpp
+    Markup htmlPeopleSelect(uint personUid, bool disabled, bool requestPeopleOnly);
+    Markup htmlPeopleOptions(uint selectedUid) const;
+    Markup htmlRequestStatusSelect(const QString &status, bool disabled, bool withAll) const;
+    Markup htmlSelectRequestSegment(int largestSegment, const QString &id, int selected, bool disabled) const;
+    Markup htmlSelectShiftsHalfs(int half, bool disabled) const;
+    /// The shift select of a day, for the person in view unless another is given.
+    QByteArray htmlShiftsCallback(const QString &date, bool withHeaders, const QString &selected, bool disabled,
+                                  std::optional<uint> personUid = std::nullopt);
+    Markup htmlShiftsOfDay(uint personUid, const QString &date, const QString &selected, bool disabled);
+    QByteArray htmlIntersCallback(uint personUid, bool requestTypes);
+
+    // requests/requestfiling.cpp
+    bool processRequestForm(const QVariantMap &post);
+    /// Completes a request, which has its person, from the post. Gives the refusal, if any.
+    QString readPostedRequest(const QVariantMap &post, RequestRecord &rec);
+    bool readPostedPeriod(const QVariantMap &post, RequestRecord &rec);
+
+    // requests/requestshifts.cpp
+    void calculateHalfDayInterrupt(uint personUid, const QDate &day, const QString &shiftKey, uint half, uint iid,
+                                   uint &from, uint &to, quint8 &shift);
+    bool calculateAllDayInter(uint personUid, uint day, uint iid, uint &from, uint &duration, const QString &shiftKey,
+                              PlanRecord *plan, ShiftRecord *shiftRecord);
+
+    // requests/requestdetail.cpp
+    Markup htmlRequestDetail(uint rid);
+    Markup htmlRequestNotFound(const QString &reason);
+
+    // requests/requestdecision.cpp
+    Markup htmlRequestStatementForm(uint rid, const QString &letter);
+    bool processRequestStatementForm(const QVariantMap &post);
+    bool decideRequest(RequestsRepository &repository, const RequestRecord &rec, const QVariantMap &post,
+                       Transaction &transaction);
 
     // ---- Plan ----
 

@@ -24,7 +24,7 @@ private slots:
         const auto rec = RequestRecord::fromVariantHash({{"rid", "5"}, {"type", 18}, {"shift", 0x18003}, {"to", 9}});
         QCOMPARE(rec.status, RequestStatus::New);
         QCOMPARE(rec.segment(), Segment::HalfShift);
-        QVERIFY(rec.isSecondHalf() && rec.shiftNumber() == 3);
+        QVERIFY(rec.shiftHalf() == 2 && rec.shiftNumber() == 3);
 
         QVariantHash hash = rec.toVariantHash();
         QCOMPARE(hash.size(), 13);

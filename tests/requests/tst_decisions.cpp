@@ -1,0 +1,128 @@
+#include "connection.h"
+#include "requestsrepository.h"
+#include "sitefixture.h"
+#include "sql.h"
+#include "transaction.h"
+
+#include <QtTest>
+
+#include <future>
+
+using namespace Firm;
+
+class TestDecisions : public QObject, SiteFixture
+{
+    Q_OBJECT
+
+    uint rid = 0;
+
+    QString status() const { return db.value("SELECT status FROM requests WHERE rid = ?", {rid}).toString(); }
+
+    /// Decides on a connection of its own, and commits only once somebody waits for the request.
+    void decideSlowly(QChar act, std::promise<void> &decided) const
+    {
+        {
+            const QSqlDatabase own = QSqlDatabase::cloneDatabase(db.name(), "rival");
+            openConnection(own);
+            RequestsRepository repository;
+            repository.setDB(own);
+            Transaction transaction(own);
+            repository.closeRequest(rid, 1, act, "");
+            decided.set_value();
+            const QString waiting = "SELECT COUNT(*) FROM information_schema.processlist "
+                                    "WHERE db = DATABASE() AND id != CONNECTION_ID() AND info LIKE '%requests%rid%'";
+            std::ignore = QTest::qWaitFor([&] { return Sql(own, "rival:").value(waiting).toBool(); }, 30000);
+            std::ignore = transaction.commit();
+        }
+        QSqlDatabase::removeDatabase("rival");
+    }
+
+private slots:
+    void init()
+    {
+        resetFixture();
+        rid = addRequest(db, "2024-03-20", "2024-03-21");
+    }
+
+    void theSecondOfTwoDecisionsSeesTheFirst_data()
+    {
+        QTest::addColumn<QChar>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two approvals") << QChar('A') << "A"
+                                       << "danger: Žiadanku sa nepodarilo potvrdiť! Žiadanka je už uzavretá";
+        QTest::newRow("two rejections") << QChar('D') << "D"
+                                        << "warning: Žiadanku sa nepodarilo zamietnuť (už je uzavretá)!";
+        QTest::newRow("an edit during the approval") << QChar('A') << "edit"
+                                                     << "danger: Žiadanku sa nepodarilo aktualizovať";
+    }
+
+    void theSecondOfTwoDecisionsSeesTheFirst()
+    {
+        QFETCH(QChar, first);
+        QFETCH(QString, second);
+        db.exec("UPDATE admins SET mail = 'boss@example.org'");
+        Visitor boss = site.admin(2);
+        std::promise<void> decided;
+        const std::unique_ptr<QThread> rival(QThread::create([&] { decideSlowly(first, decided); }));
+        rival->start();
+        decided.get_future().wait();
+        const Response page =
+            second == "edit" ? file(boss, {{"rid", rid}, {"dateTo", "2024-03-28"}}) : decide(boss, rid, second);
+        rival->wait();
+
+        QTEST(page.messages().value(0), "message");
+        QCOMPARE(status(), first);
+        QCOMPARE(db.count("emails"), 1);
+    }
+
+    void aFailedApprovalChangesNothing()
+    {
+        Visitor boss = site.admin(2);
+        const FailingWrites failing(db, "INSERT", "atten_data", QString("NEW.`from` > %1").arg(at("2024-03-21")));
+        QCOMPARE(decide(boss, rid, "A").messages(),
+                 QStringList{"danger: Žiadanku sa nepodarilo potvrdiť! Zlyhal zápis do databázy"});
+        QCOMPARE(status(), "N");
+        QCOMPARE(db.count("atten_data") + db.count("plan") + db.count("emails"), 0);
+    }
+
+    void doesNotApproveMoreThanTheFund()
+    {
+        grantLeave(1);
+        Visitor boss = site.admin(2);
+        QCOMPARE(decide(boss, rid, "A").messages(),
+                 QStringList{"danger: Žiadanku sa nepodarilo potvrdiť - stav fondu nemôže byť záporný!"});
+        QCOMPARE(status(), "N");
+        decide(boss, rid, "D");
+        QCOMPARE(status(), "D");
+    }
+
+    void refusesWhatIsNoDecision()
+    {
+        Visitor boss = site.admin(2);
+        for (const char *letter : {"N", "a", "AD", ""})
+            QCOMPARE(decide(boss, rid, letter).messages().value(0), "danger: Požadovaná stránka nebola nájdená");
+        QCOMPARE(decide(boss, rid + 1, "A").errorBox(), 404);
+        QCOMPARE(status(), "N");
+    }
+
+    void letsTheAdministratorChooseWhoIsInvited()
+    {
+        Visitor boss = site.admin(2);
+        const QString form = QString("%1/%2/a").arg(list).arg(rid);
+        const QVariantMap chosen{{"emails", "team@example.org"}};
+        QVERIFY(!boss.get(form).contains("\"emails\""));
+        decide(boss, addRequest(db, "2024-03-25", "2024-03-25"), "A", chosen);
+
+        site.worker->setEnabledModules({"ICal"});
+        QCOMPARE(boss.get(form).captures("name=\"emails\"[^>]*>([^<]*)"), QStringList{"eva@example.org"});
+        decide(boss, rid, "A", chosen);
+        Visitor employee = site.employee(7);
+        decide(employee, rid, "S", chosen);
+        QCOMPARE(db.rows("SELECT `to`, data IS NOT NULL FROM emails ORDER BY mid"),
+                 (QStringList{"eva@example.org|0", "team@example.org|1", "boss@example.org|0"}));
+    }
+};
+
+QTEST_MAIN(TestDecisions)
+#include "tst_decisions.moc"

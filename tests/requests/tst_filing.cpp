@@ -1,0 +1,187 @@
+#include "sitefixture.h"
+
+#include <QtTest>
+
+using namespace Firm;
+
+class TestFiling : public QObject, SiteFixture
+{
+    Q_OBJECT
+
+    QString period() const
+    {
+        const auto text = [this](const QString &column) {
+            const uint seconds = db.value("SELECT `" + column + "` FROM requests").toUInt();
+            return QDateTime::fromSecsSinceEpoch(seconds).toString("MM-dd hh:mm:ss");
+        };
+        return text("from") + " - " + text("to");
+    }
+
+private slots:
+    void init() { resetFixture(); }
+
+    void goesFromFilingToApprovalAndCancelling_data()
+    {
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<QString>("typeAndShift");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QStringList>("absences");
+        QTest::addColumn<QStringList>("plans");
+        QTest::newRow("whole days over a holiday, a weekend and a clock change")
+            << QVariantMap{{"dateFrom", "2024-03-28"}, {"dateTo", "2024-04-01"}, {"type", 2}} << "1|1"
+            << "03-28 00:00:00 - 04-01 23:59:59" << QStringList{"03-28 08:15 27000", "04-01 08:15 27000"}
+            << QStringList{"03-28 1", "04-01 1"};
+        QTest::newRow("the second half of the second shift")
+            << QVariantMap{{"segment", 1}, {"day1", "2024-03-20"}, {"shift", "2_0"}, {"shiftHalf", 2}} << "17|32770"
+            << "03-20 18:00:00 - 03-20 22:00:00" << QStringList{"03-20 18:00 14400"} << QStringList{"03-20 2"};
+        QTest::newRow("half a night shift")
+            << QVariantMap{{"uid", 8}, {"segment", 1}, {"day1", "2024-03-20"}} << "17|1"
+            << "03-20 22:00:00 - 03-21 02:00:00" << QStringList{"03-20 22:00 14400"} << QStringList{"03-20 1"};
+        QTest::newRow("a time span, without a shift")
+            << QVariantMap{{"iid", Doctor},       {"segment", 2},      {"day2", "2024-04-02"},
+                           {"timeFrom", "09:00"}, {"timeTo", "10:30"}, {"shift", ""}}
+            << "33|0"
+            << "04-02 09:00:00 - 04-02 10:30:00" << QStringList{"04-02 09:00 5400"} << QStringList();
+    }
+
+    void goesFromFilingToApprovalAndCancelling()
+    {
+        QFETCH(QVariantMap, fields);
+        const uint uid = fields.value("uid", 7).toUInt();
+        db.insert("atten", {{"uid", uid}, {"date", at("2024-04-02")}});
+        Visitor employee = site.employee(uid);
+        Visitor boss = site.admin(2);
+
+        QCOMPARE(file(employee, fields).messages(), QStringList{"info: Žiadanka bola vytvorená"});
+        QTEST(db.rows("SELECT type, shift FROM requests").join(' '), "typeAndShift");
+        QTEST(period(), "period");
+        const uint rid = db.value("SELECT rid FROM requests WHERE status = 'N'").toUInt();
+
+        QCOMPARE(decide(boss, rid, "A", {{"aid", 9}}).messages(), QStringList{"info: Žiadanka bola potvrdená"});
+        QCOMPARE(db.rows("SELECT status, aid, doneTime FROM requests"), QStringList{QString("A|2|%1").arg(at(now))});
+        QTEST(absences(db), "absences");
+        QTEST(planDays(db), "plans");
+        QCOMPARE(db.count("atten", "ok = -1"), 1);
+
+        db.exec("UPDATE atten SET ok = 1");
+        QCOMPARE(decide(employee, rid, "S").messages(), QStringList{"info: Žiadanka bola stornovaná"});
+        QCOMPARE(absences(db), QStringList());
+        QTEST(planDays(db), "plans");
+        QCOMPARE(db.count("atten", "ok = -1"), 1);
+
+        const QString mail = "%1|V dochádzkovom systéme bola %2 žiadanka";
+        const QString address = db.value("SELECT email FROM people WHERE uid = ?", {uid}).toString();
+        QCOMPARE(db.rows("SELECT `to`, subject FROM emails ORDER BY mid"),
+                 (QStringList{mail.arg("boss@example.org", "vytvorená"), mail.arg(address, "potvrdená"),
+                              mail.arg("boss@example.org", "stornovaná")}));
+        QCOMPARE(site.takeAnnouncements(), QStringList());
+    }
+
+    void refuses_data()
+    {
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<QString>("message");
+        const QString badType = "Žiadanku sa nepodarilo vytvoriť - Neplatné prerušenie!";
+        const QString badInput = "Žiadanku sa nepodarilo vytvoriť - Neplatná požiadavka!";
+        const auto span = [](const char *day, const char *from, const char *to) {
+            return QVariantMap{{"iid", Doctor}, {"segment", 2}, {"day2", day}, {"timeFrom", from}, {"timeTo", to}};
+        };
+        QTest::newRow("a type that cannot be requested") << QVariantMap{{"iid", Lunch}} << badType;
+        QTest::newRow("an unknown type") << QVariantMap{{"iid", 99}} << badType;
+        QTest::newRow("a segment that the type does not allow") << QVariantMap{{"segment", 2}} << badType;
+        QTest::newRow("a negative segment") << QVariantMap{{"segment", -1}} << badType;
+        QTest::newRow("person 0") << QVariantMap{{"uid", 0}} << badInput;
+        QTest::newRow("no date") << QVariantMap{{"dateTo", "2024-02-30"}} << badInput;
+        QTest::newRow("beyond 32 bits") << QVariantMap{{"dateTo", "2160-05-01"}} << badInput;
+        QTest::newRow("before the epoch") << QVariantMap{{"segment", 1}, {"day1", "1900-01-01"}} << badInput;
+        QTest::newRow("no time") << span("2024-03-20", "", "10:00") << badInput;
+        QTest::newRow("the skipped hour") << span("2024-03-31", "02:30", "10:00") << badInput;
+        QTest::newRow("yesterday") << span("2024-03-12", "23:00", "23:30") << "do minulosti";
+        QTest::newRow("backwards") << QVariantMap{{"dateTo", "2024-03-19"}} << "nemôže byť menší";
+        QTest::newRow("no shift") << QVariantMap{{"shift", ""}} << "Bez denného fondu";
+        QTest::newRow("half of a missing shift")
+            << QVariantMap{{"segment", 1}, {"day1", "2024-03-20"}, {"shift", "5_0"}} << "Bez denného fondu";
+        QTest::newRow("more than the fund")
+            << QVariantMap{{"dateTo", "2024-03-22"}} << "vytvoriť - stav fondu nemôže byť záporný!";
+        QTest::newRow("only free days of a protected fund")
+            << QVariantMap{{"dateFrom", "2024-03-29"}, {"dateTo", "2024-03-31"}}
+            << "vytvoriť - overenie záporného stavu fondu zlyhalo";
+    }
+
+    void refuses()
+    {
+        QFETCH(QVariantMap, fields);
+        QFETCH(QString, message);
+        grantLeave(2);
+        Visitor supervisor = site.supervisor();
+        const Response page = file(supervisor, fields);
+        QVERIFY2(page.messages().filter(QRegExp("^danger")).join(' ').contains(message),
+                 qPrintable(page.messages().join(' ')));
+        QVERIFY(page.contains("requestForm"));
+        QCOMPARE(db.count("requests") + db.count("emails"), 0);
+    }
+
+    void acceptsWhatIsJustAllowed()
+    {
+        grantLeave(2);
+        Visitor employee = site.employee(7);
+        file(employee);
+        file(employee,
+             {{"iid", Trip}, {"segment", 2}, {"day2", "2024-03-13"}, {"timeFrom", "06:00"}, {"timeTo", "07:00"}});
+        db.setVar("webPastRequest", 1);
+        file(employee, {{"iid", Sickness}, {"dateFrom", "2024-03-01"}, {"status", "A"}, {"aid", 2}});
+        QCOMPARE(db.rows("SELECT type, status, aid FROM requests ORDER BY rid"),
+                 (QStringList{"1|N|NULL", "34|N|NULL", "1|N|NULL"}));
+    }
+
+    void measuresByTheRequestsPersonNotTheOneInView()
+    {
+        Visitor boss = site.admin(2);
+        boss.cookies["personUid"] = "7";
+        db.exec("UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1");
+        QVERIFY(file(boss, {{"uid", 8}, {"shift", ""}}).messages().value(0).contains("Bez denného fondu"));
+
+        // The plan of the day comes before the posted shift.
+        db.insert("plan", {{"uid", 8},
+                           {"day", at("2024-03-20")},
+                           {"shift", 4},
+                           {"fond", hm(6)},
+                           {"fixed_entry", hm(6)},
+                           {"fixed_leave", hm(12)}});
+        file(boss, {{"uid", 8}, {"segment", 1}, {"day1", "2024-03-20"}});
+        QCOMPARE(period(), "03-20 06:00:00 - 03-20 09:00:00");
+        QCOMPARE(db.rows("SELECT uid, shift FROM requests"), QStringList{"8|4"});
+    }
+
+    void editsOnlyANewRequest()
+    {
+        const uint rid = addRequest(db, "2024-03-20", "2024-03-21", {{"shift", 1}});
+        Visitor employee = site.employee(7);
+        QCOMPARE(file(employee, {{"rid", rid}, {"status", "A"}}).messages(),
+                 QStringList{"warning: Žiadanka nebola zmenená"});
+        QCOMPARE(file(employee, {{"rid", rid}, {"dateTo", "2024-03-22"}}).messages(),
+                 QStringList{"info: Žiadanka bola aktualizovaná"});
+
+        db.exec("UPDATE requests SET status = 'A', aid = 2, statement = 'Áno'");
+        for (const char *who : {"e7", "a1"}) {
+            Visitor visitor = user(who);
+            QCOMPARE(file(visitor, {{"rid", rid}, {"dateTo", "2024-03-28"}, {"status", "N"}}).errorBox(), 403);
+        }
+        QCOMPARE(period(), "03-20 00:00:00 - 03-22 23:59:59");
+
+        Visitor system = site.admin(0);
+        file(system, {{"rid", rid}, {"status", "D"}});
+        QCOMPARE(period(), "03-20 00:00:00 - 03-21 23:59:59");
+        QCOMPARE(db.rows("SELECT status, aid, statement FROM requests"), QStringList{"D|2|Áno"});
+    }
+
+    void reportsAFailedWrite()
+    {
+        Visitor employee = site.employee(7);
+        const FailingWrites failing(db, "INSERT", "requests");
+        QCOMPARE(file(employee).messages(), QStringList{"danger: Žiadanku sa nepodarilo vytvoriť"});
+    }
+};
+
+QTEST_MAIN(TestFiling)
+#include "tst_filing.moc"
