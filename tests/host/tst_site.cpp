@@ -148,6 +148,35 @@ private slots:
             QVERIFY(attempt(i, "secret").body.contains("limit neplatných pokusov"));
     }
 
+    void bringsALoginBackToTheWorkerWithItsPdf()
+    {
+        const TestServer server(db);
+        const auto getsHisCard = [&server](HttpClient &client, const QByteArray &) {
+            const QByteArray login = logIn(client);
+            const QByteArray card = client.get("/tovik/attendance/read/pdf", {login}).header("location");
+            return card.startsWith("http://tovik.test/tovik/tmpf/")
+                   && HttpClient(server.port()).get(card, {login + "; cbOptSec=off"}).body.startsWith("%PDF");
+        };
+        QCOMPARE(failingVisits(server, {"one", "another"}, getsHisCard), {});
+    }
+
+    void logsAWrittenRecord()
+    {
+        TestServer server(db);
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client);
+        const QVariant tid = db.value("SELECT tid FROM term");
+        const uint iid = db.insert("inters", {{"name", "Work"}});
+        db.insert("people_term", {{"uid", 1}, {"tid", tid}});
+        db.insert("inters_term", {{"iid", iid}, {"tid", tid}});
+
+        const HttpAnswer answer =
+            client.post("/tovik/attendance/write/check", "type=1&iid=" + QByteArray::number(iid), {login});
+        const QString id = answer.header("location").split('/').last();
+        QVERIFY2(server.waitForLog("recordCreated table=inters_data id=" + id + " token= flags=2\n"),
+                 qPrintable(server.log()));
+    }
+
     void worksAgainAfterLosingItsConnections()
     {
         const TestDatabase info("infodb.sql");
