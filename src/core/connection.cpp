@@ -3,6 +3,9 @@
 #include "clock.h"
 #include "sql.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 bool openConnection(QSqlDatabase db)
 {
     if (db.isOpen())
@@ -24,4 +27,9 @@ QSqlDatabase defaultConnection()
     if (db.isValid())
         openConnection(db);
     return db;
+}
+
+QSqlDatabase initialConnection()
+{
+    return qApp && qApp->thread() == QThread::currentThread() ? defaultConnection() : QSqlDatabase();
 }

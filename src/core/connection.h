@@ -8,3 +8,6 @@ bool openConnection(QSqlDatabase db);
 
 /// The process's default connection, opened on demand. It is invalid when there is none, and on any thread but its own.
 QSqlDatabase defaultConnection();
+
+/// What a static handle of each thread starts as: the default connection on the main thread, invalid on the others.
+QSqlDatabase initialConnection();

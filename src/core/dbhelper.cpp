@@ -1,11 +1,12 @@
 #include "dbhelper.h"
 
+#include "connection.h"
 #include "pseudointers.h"
 #include "sql.h"
 
 #include <QObject>
 
-thread_local QSqlDatabase DBHelper::database;
+thread_local QSqlDatabase DBHelper::database = initialConnection();
 
 namespace {
 

@@ -18,7 +18,7 @@ class DBHelper
 public:
     DBHelper() = delete;
 
-    /// The connection of all operations. Each thread has its own, which starts as the default connection.
+    /// The connection of all operations. Each thread has its own, see initialConnection().
     static thread_local QSqlDatabase database;
 
     // Master data

@@ -2,19 +2,7 @@
 
 #include "connection.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
-namespace {
-
-bool onMainThread()
-{
-    return qApp && qApp->thread() == QThread::currentThread();
-}
-
-} // namespace
-
-thread_local QSqlDatabase GlobalSettings::sqlDB = onMainThread() ? defaultConnection() : QSqlDatabase();
+thread_local QSqlDatabase GlobalSettings::sqlDB = initialConnection();
 
 GlobalSettings::GlobalSettings(QObject *parent)
     : QObject(parent)
