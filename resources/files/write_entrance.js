@@ -102,5 +102,7 @@ $(function () {
   spinners.hide();
   $('.write-entry').on('click', () => record(ARRIVAL));
   $('.write-leave').on('click', () => record(DEPARTURE));
+  // Going back would bring up the page as it was left: its buttons disabled and its clock stopped.
+  window.addEventListener('pageshow', (event) => event.persisted && location.reload());
   startCamera();
 });

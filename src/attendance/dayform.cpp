@@ -81,7 +81,7 @@ Markup DayForm::note(const QString &title, const Markup &rows) const
 Markup DayForm::row(const QString &label, const Markup &field)
 {
     return fillHtml(R"(<div class="row">
-  <div class="col-sm-4 form-group"><label>%1:</label></div>
+  <div class="col-sm-4 form-group form-label"><label>%1:</label></div>
   <div class="col-sm-8 form-group">%2</div>
 </div>
 )",

@@ -29,10 +29,8 @@ struct Section
 };
 
 const Section sections[] = {
-    {"attendance", &WebWorker::routeAttendance},
-    {"catering", &WebWorker::routeCatering},
-    {"password", &WebWorker::routePassword},
-    {"options", &WebWorker::routeOptions},
+    {"attendance", &WebWorker::routeAttendance}, {"catering", &WebWorker::routeCatering},
+    {"password", &WebWorker::routePassword},     {"options", &WebWorker::routeOptions},
     {"requests", &WebWorker::routeRequests},
 };
 
