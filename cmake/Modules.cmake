@@ -1,10 +1,10 @@
 # tovik_add_module(<folder> USES <target>...)
 #
-# Makes the target tovik_<folder> of all sources in a folder. It sees its own headers and those of the targets that it
-# uses, so an include against the direction of the dependencies does not compile.
+# Makes the target tovik_<folder> of all sources in and below a folder. It sees its own headers and those of the targets
+# that it uses, so an include against the direction of the dependencies does not compile.
 function(tovik_add_module folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     if(NOT sources)
         add_library(tovik_${folder} INTERFACE)
         target_link_libraries(tovik_${folder} INTERFACE ${arg_USES})
@@ -14,7 +14,9 @@ function(tovik_add_module folder)
     set(listing ${CMAKE_CURRENT_BINARY_DIR}/${folder}-sources.h)
     file(CONFIGURE OUTPUT ${listing} CONTENT "// ${sources}")
     add_library(tovik_${folder} OBJECT ${sources} ${listing})
-    target_include_directories(tovik_${folder} PUBLIC ${folder})
+    list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
+    list(REMOVE_DUPLICATES folders)
+    target_include_directories(tovik_${folder} PUBLIC ${folders})
     target_link_libraries(tovik_${folder} PUBLIC ${arg_USES})
     target_link_libraries(tovikweb PRIVATE tovik_${folder})
     set_property(GLOBAL APPEND PROPERTY TOVIK_MODULES tovik_${folder})

@@ -221,7 +221,7 @@ public:
     DirectAnswer routeAttendance(HttpRequest &request);
     void routeDayDetail(const HttpRequest &request);
 
-    // attendance/overviewpage.cpp
+    // attendance/overview/overviewpage.cpp
     Markup htmlOverviewPage(bool pdf);
     OverviewOptions loadOverviewOptions();
     Markup htmlPersonTable() const;
@@ -229,19 +229,19 @@ public:
     /// A small square of a colour that holds the text, and a blank.
     Markup getColorIcon(const QString &color, const QString &text) const;
 
-    // attendance/persongroup.cpp
+    // attendance/overview/persongroup.cpp
     QVariantHash dbGetGroupData(uint personUid) const;
     uint dbGetRefFund(uint personUid) const;
     uint dbGetFreeDays(uint personUid) const;
 
-    // attendance/detailpage.cpp
+    // attendance/detail/detailpage.cpp
     Markup htmlDetailPage(uint day);
 
-    // attendance/dayrecords.cpp
+    // attendance/detail/dayrecords.cpp
     bool dbIsEmployeeNote() const;
     QString dbGetEmployeeNote(uint day, uint personUid) const;
 
-    // attendance/presentpage.cpp
+    // attendance/present/presentpage.cpp
     Markup htmlPresentPage();
     Markup presentModelToHtml(const PresentPeopleModel *model, const QString &caption, const QString &eventTitle) const;
     bool dbGetPresentCount(uint &people) const;
@@ -249,25 +249,25 @@ public:
 
     // ---- Attendance: the card ----
 
-    // attendance/card.cpp
+    // attendance/card/card.cpp
     /// Prints the month that the overview has loaded and redirects to the file, or else queues an error.
     void printAttenCard(const MonthOverview &overview);
     /// The path of the printed file on the site; empty after a failure.
     QString publishAttenCard(const QDomDocument &cardTemplate);
     bool cardShowsWta() const { return wtaEnabled && acardViewWta; }
 
-    // attendance/cardvalues.cpp, with the slot rptAttenCard_SetValue
+    // attendance/card/cardvalues.cpp, with the slot rptAttenCard_SetValue
     /// The value of a name of the card's template outside the day rows; invalid for an unknown name.
     QVariant attenCardValue(const QString &name) const;
 
     // ---- Attendance: recording ----
 
-    // attendance/recalculation.cpp
+    // attendance/store/recalculation.cpp
     int dbSetAttenToUncalculated(uint personUid, uint day);
     /// Marks each person's days from his first changed one on, and tells the host.
     bool setLastCalcMulti(const QMap<uint, uint> &firstDays);
 
-    // attendance/plandays.cpp
+    // attendance/store/plandays.cpp
     PlanRecord dbLoadPlan(uint personUid, uint day) const;
     bool dbAddPlan(uint personUid, uint day, const PlanRecord &plan);
 
@@ -279,7 +279,7 @@ public:
     /// Today's shifts in the group of the person in view; the values are keys of its shift map.
     Markup htmlSelectShifts(const QString &selected, const QString &id, bool readonly) const;
 
-    // attendance/interruptionrecords.cpp
+    // attendance/store/interruptionrecords.cpp
     QVariantMap dbGetADR(uint id) const;
     bool dbSaveADR(QVariantMap &data);
     bool dbDelADR(uint id);
@@ -287,7 +287,7 @@ public:
     QString getADRTitle(const QVariantMap &adr) const;
     quint8 dbGetInterAttrDurat(uint iid) const;
 
-    // attendance/correctionroutes.cpp: the way to the forms below a day's detail, and their common steps
+    // attendance/corrections/correctionroutes.cpp: the way to the forms below a day's detail, and their common steps
     bool routeDayForm(const HttpRequest &request);
     void describeDayForm(const QString &subject);
     bool checkPostedPerson(const QVariantMap &post, const QString &refusal);
@@ -295,17 +295,17 @@ public:
     bool dbIsDayOpen(uint moment) const;
     bool dbIsInter(uint iid) const;
 
-    // attendance/interruptionpages.cpp
+    // attendance/corrections/interruptionpages.cpp
     Markup htmlInterForm(uint adrId, const QVariantMap &post, bool allDay);
     Markup htmlDeleteInterForm(uint adrId);
 
-    // attendance/interruptionforms.cpp
+    // attendance/corrections/interruptionforms.cpp
     bool processInterForm(const QVariantMap &post);
     std::optional<InterruptionSpan> postedSpan(const QVariantMap &post) const;
     bool fundCovers(uint iid, const InterruptionSpan &span) const;
     bool processDeleteInterForm(const QVariantMap &post);
 
-    // attendance/entrancestore.cpp
+    // attendance/store/entrancestore.cpp
     bool dbSaveEntrance(QVariantMap &entrance);
     QVariantMap dbGetEntrance(uint id) const;
     QVariantMap dbGetDeletableEntrance(uint id) const;
@@ -314,7 +314,7 @@ public:
     static QString directionWord(uint type);
     QString getEntranceTitle(const QVariantMap &entrance) const;
 
-    // attendance/entranceforms.cpp
+    // attendance/corrections/entranceforms.cpp
     Markup htmlEntranceForm(uint id, const QVariantMap &post);
     Markup htmlSelectInterTypes(qint8 selected) const;
     Markup htmlDeleteEntranceForm(uint id);
@@ -323,12 +323,12 @@ public:
     bool dbReplaceEntrance(uint id, QVariantMap &entrance);
     bool processDeleteEntranceForm(const QVariantMap &post);
 
-    // attendance/noteform.cpp
+    // attendance/corrections/noteform.cpp
     Markup htmlEmployeeNoteForm(const QVariantMap &post);
     bool processEmployeeNoteForm(const QVariantMap &post);
     bool dbSaveEmployeeNote(QVariantMap &note);
 
-    // attendance/phoneroutes.cpp
+    // attendance/phone/phoneroutes.cpp
     DirectAnswer routePhone(const HttpRequest &request);
     bool mayRecordByPhone() const;
     uint writePhoneEntrance(uint iid, quint8 type, const HttpRequest &request);
@@ -336,7 +336,7 @@ public:
     uint dbAddEntrance(uint iid, quint8 type, double latitude, double longitude, const QByteArray &imgData);
     bool processWriteEntranceForm(const QVariantMap &post);
 
-    // attendance/phonepages.cpp
+    // attendance/phone/phonepages.cpp
     Markup htmlInterruptsList();
     Markup htmlWriteEntrance(uint iid);
     QString getClockJS() const;
@@ -344,7 +344,7 @@ public:
     Markup htmlDisplayEntrance(uint id);
     Markup htmlNextEntranceButton() const;
 
-    // attendance/photo.cpp
+    // attendance/phone/photo.cpp
     QByteArray storablePhoto(const QByteArray &imgData) const;
     QByteArray reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const;
     QByteArray image2JPGData(const QImage &image, int quality) const;
