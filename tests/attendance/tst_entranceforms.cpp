@@ -49,6 +49,16 @@ private slots:
         QCOMPARE(site.takeAnnouncements(), QStringList{"inters_data " + lastId() + " 2"});
     }
 
+    void editDoesNotMoveAnEntranceWhenTheClocksChange()
+    {
+        for (const QString date : {"2024-03-31", "2024-10-27"}) {
+            const uint id = site.addEntrance(date + " 08:00");
+            const Response form = site.admin(Site::Editor).get(Site::detailPath(date) + "/edit/ent/" + lastId());
+            save({{"entId", id}, {"time", form.captures("name=\"time\" value=\"(.*?)\"").value(0)}});
+            QCOMPARE(site.db.value("SELECT `date` FROM inters_data WHERE id > ?", {id}).toUInt(), at(date + " 08:00"));
+        }
+    }
+
     void editRemovesAnOldRowThatCannotBeMarked()
     {
         const uint id = site.addEntrance("2024-03-12 06:05");

@@ -15,9 +15,11 @@ QVariantMap initialFields(const QVariantMap &entrance)
 {
     if (entrance.isEmpty())
         return {{"type", noDirection}, {"time", Clock::now().toString("hh:mm")}};
-    return {{"iid", entrance["iid"]},
-            {"type", entrance["type"]},
-            {"time", QDateTime::fromSecsSinceEpoch(entrance["date"].toUInt()).toString("hh:mm")}};
+
+    // Counted from midnight, as it will be saved: the clock's reading would move the entrance when the clocks change.
+    const uint date = entrance["date"].toUInt();
+    const QString time = TOVIK::tsToTimeString(date - TOVIK::midnightFromTs(date), TOVIK::Minutes);
+    return {{"iid", entrance["iid"]}, {"type", entrance["type"]}, {"time", time}};
 }
 
 } // namespace
