@@ -119,6 +119,18 @@ private slots:
         QTEST(site.db.rows("SELECT shift, fixed_leave FROM plan WHERE day = ?", {at("2024-03-12")}).join(' '), "plan");
     }
 
+    void wholeDayThatBeginsAfterMidnightBelongsToItsShiftsDay()
+    {
+        site.db.exec("UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = ?", {hm(3)});
+        site.lock("2024-03-11");
+        QCOMPARE(save({{"allDay", 1}, {"shift", "2_0"}, {"day", at("2024-03-11")}}), notCreated);
+        QCOMPARE(site.db.count("plan"), 0);
+
+        QCOMPARE(save({{"allDay", 1}, {"shift", "2_0"}}), created);
+        QCOMPARE(records(), QStringList{"13. 00:30|180|3|1|0"});
+        QCOMPARE(site.markedDays(), "12 13");
+    }
+
     void wholeDayNeedsALength()
     {
         QCOMPARE(save({{"allDay", 1}, {"shift", ""}}),

@@ -8,7 +8,7 @@
 /// The time that an interruption record is to cover.
 struct InterruptionSpan
 {
-    uint day = 0;
+    uint day = 0; ///< that it belongs to; in a night shift it may begin on the next one
     uint from = 0;
     uint duration = 0;
     /// An all-day record is measured by a shift, which then gives the day its fund.
@@ -73,7 +73,7 @@ bool WebWorker::processInterForm(const QVariantMap &post)
 
     DBHelper::database = database;
     const std::optional<InterruptionSpan> span = postedSpan(post);
-    if (!span || !dbIsInter(iid) || !dbIsDayOpen(span->from))
+    if (!span || !dbIsInter(iid) || !dbIsDayOpen(span->day) || !dbIsDayOpen(span->from))
         return refuse(failure);
     if (span->hasNoDayLength()) {
         qCritical("No duration!");
@@ -89,7 +89,7 @@ bool WebWorker::processInterForm(const QVariantMap &post)
         return refuse(failure);
     if (span->plansTheDay)
         dbAddPlan(uid, span->day, *span->shiftPlan);
-    return finishDayForm(span->from, id ? tr("Prerušenie bolo aktualizované") : tr("Prerušenie bolo vytvorené"),
+    return finishDayForm(span->day, id ? tr("Prerušenie bolo aktualizované") : tr("Prerušenie bolo vytvorené"),
                          failure);
 }
 
