@@ -119,6 +119,7 @@ private slots:
 
         QFETCH(bool, allIids);
         QFETCH(bool, hidePseudo);
+        db.exec("SET sql_mode = CONCAT(@@sql_mode, ',ONLY_FULL_GROUP_BY')");
         InterSumModel model(allIids);
         model.setDB(db.connection());
         model.setHidePseudoInters(hidePseudo);

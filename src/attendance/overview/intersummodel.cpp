@@ -17,7 +17,8 @@ void InterSumModel::refresh()
         statement += "ad.iid < 1000 AND ";
     if (!allIids)
         statement += "ad.iid > 2 AND ";
-    statement += "ad.del=0 AND uid=? AND ad.from >= ? AND ad.from < ? GROUP BY ad.iid ORDER BY ad.iid";
+    statement += "ad.del=0 AND uid=? AND ad.from >= ? AND ad.from < ? "
+                 "GROUP BY ad.iid, i.name, i.saldo, i.shortcut ORDER BY ad.iid";
     setQuery(Sql(db, "InterSumModel:").exec(statement, uid, from, to).query());
 
     setHeaderData(Name, Qt::Horizontal, tr("Prerušenie"));
