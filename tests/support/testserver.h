@@ -26,6 +26,7 @@ public:
 
     /// 0 when it did not start.
     quint16 port() const { return listeningPort; }
+    qint64 processId() const { return process.processId(); }
     /// All that it has written so far.
     QString log() const;
     /// Gives whether the log comes to hold the text.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "httpclient.h"
+#include "pages.h"
+
+/// A user who is logged in and asks for pages over one connection. It throws when an answer is not the real page.
+class Reader
+{
+public:
+    /// Logs in as the employee with this uid, and as the supervisor.
+    Reader(quint16 port, int uid);
+
+    /// Gives the milliseconds from the request to the last byte, a redirect to a file included.
+    double read(const Page &page);
+
+private:
+    QByteArray logIn(const QByteArray &login);
+    void check(const Page &page, const HttpAnswer &answer);
+
+    HttpClient client;
+    QMap<Page::Login, QByteArray> cookies;
+    QMap<QByteArray, QByteArray> checkedBodies; ///< by path
+};

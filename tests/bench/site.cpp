@@ -1,0 +1,106 @@
+#include "site.h"
+
+#include "bareclient.h"
+#include "reader.h"
+#include "stopwatch.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <future>
+
+namespace {
+
+constexpr double costMilliseconds = 3000;
+constexpr double throughputMilliseconds = 3000;
+constexpr size_t fewestSamples = 11;
+
+/// Office workers, whose days all have a lunch.
+int uidOfLogin(int login)
+{
+    return 10 * (login + 1);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+Site::Site(int people)
+    : firm(people)
+    , server(firm.db, {{"HTTP/workers", workers}})
+{
+    for (int login = 0; login < logins; ++login)
+        pagesOfLogins.push_back(measuredPages(firm, uidOfLogin(login)));
+}
+
+Cost Site::cost(size_t page) const
+{
+    Reader reader(server.port(), uidOfLogin(0));
+    const auto read = [&] { return reader.read(pages()[page]); };
+    read();
+    BareClient bare(firm.db, read);
+
+    std::vector<double> pageTimes;
+    std::vector<double> bareTimes;
+    for (const Stopwatch spent; spent.milliseconds() < costMilliseconds || pageTimes.size() < fewestSamples;) {
+        pageTimes.push_back(read());
+        bareTimes.push_back(bare.replay());
+    }
+    return {median(pageTimes), median(bareTimes), bare.statements().size()};
+}
+
+double Site::pagesPerSecond(size_t page) const
+{
+    return onAllLogins([page](Reader &reader, const std::vector<Page> &pages) {
+        reader.read(pages[page]);
+        const Stopwatch spent;
+        int count = 0;
+        for (; spent.milliseconds() < throughputMilliseconds; ++count)
+            reader.read(pages[page]);
+        return count * 1000 / spent.milliseconds();
+    });
+}
+
+void Site::serveTraffic(int requests) const
+{
+    onAllLogins([requests](Reader &reader, const std::vector<Page> &pages) {
+        std::vector<const Page *> round;
+        for (const Page &page : pages)
+            round.insert(round.end(), size_t(page.share), &page);
+        for (int request = 0; request < requests / logins; ++request)
+            reader.read(*round[size_t(request) % round.size()]);
+        return 0;
+    });
+}
+
+double Site::onAllLogins(const std::function<double(Reader &, const std::vector<Page> &)> &visit) const
+{
+    std::vector<std::future<double>> visits;
+    for (int login = 0; login < logins; ++login) {
+        visits.push_back(std::async(std::launch::async, [&, login] {
+            Reader reader(server.port(), uidOfLogin(login));
+            return visit(reader, pagesOfLogins[size_t(login)]);
+        }));
+    }
+    double sum = 0;
+    for (std::future<double> &result : visits)
+        sum += result.get();
+    return sum;
+}
+
+double Site::statusValue(const QString &name) const
+{
+    QFile status(QString("/proc/%1/status").arg(server.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The server is gone");
+    return QRegularExpression(name + R"(:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() / 1024;
+}
+
+QStringList Site::complaints() const
+{
+    return server.log().split('\n').filter(QRegularExpression("^\\S+ (warning|critical):"));
+}

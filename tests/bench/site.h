@@ -1,0 +1,51 @@
+#pragma once
+
+#include "firm.h"
+#include "pages.h"
+#include "testserver.h"
+
+#include <functional>
+
+class Reader;
+
+/// What a page costs with one client. The times are medians, in milliseconds.
+struct Cost
+{
+    double page;
+    double bare;
+    int statements;
+};
+
+/// A firm behind the real server, and the measurements on it. Pages are named by their index in pages().
+class Site
+{
+public:
+    static constexpr int workers = 8;
+    static constexpr int logins = 8;
+
+    explicit Site(int people);
+
+    const std::vector<Page> &pages() const { return pagesOfLogins.front(); }
+
+    /// The page and the bare client take turns, so that a busy machine slows both alike.
+    Cost cost(size_t page) const;
+    /// With all logins asking at once.
+    double pagesPerSecond(size_t page) const;
+    /// Has the logins ask for so many pages in all, each page by its share.
+    void serveTraffic(int requests) const;
+
+    /// The server's resident memory in megabytes: now, and the most that it has ever been.
+    double memory() const { return statusValue("VmRSS"); }
+    double peakMemory() const { return statusValue("VmHWM"); }
+    /// The warnings and errors in the server's log.
+    QStringList complaints() const;
+
+private:
+    /// Runs the visit for each login on a thread of its own, and gives the sum of the results.
+    double onAllLogins(const std::function<double(Reader &, const std::vector<Page> &)> &visit) const;
+    double statusValue(const QString &name) const;
+
+    Firm firm;
+    TestServer server;
+    std::vector<std::vector<Page>> pagesOfLogins;
+};
