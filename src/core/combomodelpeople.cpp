@@ -118,14 +118,15 @@ QString ComboModelPeople::personRows() const
                                                "AND gm.month = (SELECT monthFromTimestamp(%1)) LIMIT 1)")
                                            .arg(from)
                                      : "p.gid";
-    QString rows = "SELECT " + selected.join(", ") + " FROM people p LEFT JOIN `groups` g ON g.gid = " + group
-                   + " WHERE " + managedPeople();
+    QString rows = "SELECT " + selected.join(", ") + " FROM people p LEFT JOIN `groups` g ON g.gid = " + group;
     if (to > from) {
-        rows += QString(" AND EXISTS (SELECT 1 FROM atten a WHERE a.uid = p.uid AND a.date >= %1 AND a.date < %2)"
-                        " AND (p.end IS NULL OR p.end >= %1)")
+        // For the sake of MIN(), the server leaps to each person's period. With EXISTS it walks through all their days.
+        rows += QString(" JOIN (SELECT a.uid, MIN(a.date) FROM atten a WHERE a.date >= %1 AND a.date < %2 "
+                        "GROUP BY a.uid) attending ON attending.uid = p.uid AND (p.end IS NULL OR p.end >= %1)")
                     .arg(from)
                     .arg(to);
     }
+    rows += " WHERE " + managedPeople();
     if (gid != 0)
         rows += QString(" AND g.gid = %1").arg(gid);
     if (bid != 0)

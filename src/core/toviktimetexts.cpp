@@ -9,9 +9,13 @@ namespace {
 const QVector<int> roundingSteps{0, 60, 300, 900, 1800, 3600};
 const QVector<int> dayIssueIntervals{0, 60, 300, 900};
 
-QString twoDigits(quint64 number)
+/// With a leading zero below ten.
+void appendTwoDigits(QString &text, quint64 number)
 {
-    return QString::number(number).rightJustified(2, '0');
+    if (number >= 100)
+        text += QString::number(number / 100);
+    text += QLatin1Char(char('0' + number / 10 % 10));
+    text += QLatin1Char(char('0' + number % 10));
 }
 
 uint usersPrecision()
@@ -34,13 +38,17 @@ QString TOVIK::tsToDateTimeString(uint ts)
 QString TOVIK::tsToTimeString(qint64 seconds, uint precision, bool limit)
 {
     const quint64 length = limit && seconds > secondsPerDay ? seconds % secondsPerDay : qAbs(seconds);
-    QString text = (seconds < 0 ? "-" : "") + twoDigits(length / secondsPerHour);
+    QString text;
+    text.reserve(sizeof "-hhh:mm:ss");
+    if (seconds < 0)
+        text += '-';
+    appendTwoDigits(text, length / secondsPerHour);
     if (precision == Hours)
         return text;
-    text += ':' + twoDigits(length % secondsPerHour / secondsPerMinute);
-    if (precision == Minutes)
-        return text;
-    return text + ':' + twoDigits(length % secondsPerMinute);
+    appendTwoDigits(text += ':', length % secondsPerHour / secondsPerMinute);
+    if (precision != Minutes)
+        appendTwoDigits(text += ':', length % secondsPerMinute);
+    return text;
 }
 
 QString TOVIK::tsToTimeString(qint64 seconds)

@@ -3,6 +3,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QUrl>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -31,6 +32,18 @@ int digitAt(const QString &text, int position)
     return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
+QString joined(const QVarLengthArray<QStringView> &pieces)
+{
+    int size = 0;
+    for (const QStringView piece : pieces)
+        size += int(piece.size());
+    QString text(size, Qt::Uninitialized);
+    QChar *end = text.data();
+    for (const QStringView piece : pieces)
+        end = std::copy(piece.begin(), piece.end(), end);
+    return text;
+}
+
 } // namespace
 
 Markup Markup::escaped(const QString &text)
@@ -50,12 +63,9 @@ Markup Markup::escaped(const QString &text)
 
 Markup fillHtmlPattern(const QString &pattern, std::initializer_list<Html> values)
 {
-    int size = pattern.size();
-    for (const Html &value : values)
-        size += value.markup().toString().size();
-    QString html;
-    html.reserve(size);
-
+    // Gathered first and copied once, because a large page is made of many thousand small fills.
+    QVarLengthArray<QStringView> pieces;
+    const QChar *text = pattern.constData();
     int copied = 0;
     for (int at = pattern.indexOf('%'); at >= 0; at = pattern.indexOf('%', at + 1)) {
         int number = digitAt(pattern, at + 1);
@@ -64,12 +74,12 @@ Markup fillHtmlPattern(const QString &pattern, std::initializer_list<Html> value
             number = number * 10 + digitAt(pattern, end++);
         if (number < 1 || number > int(values.size()))
             continue;
-        html += pattern.midRef(copied, at - copied);
-        html += values.begin()[number - 1].markup().toString();
+        pieces.append({text + copied, text + at});
+        pieces.append(values.begin()[number - 1].markup().toString());
         copied = end;
     }
-    html += pattern.midRef(copied);
-    return Markup(html);
+    pieces.append({text + copied, text + pattern.size()});
+    return Markup(joined(pieces));
 }
 
 Markup attributeIf(bool on, const char *name)
