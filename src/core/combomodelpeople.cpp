@@ -5,6 +5,7 @@
 #include "personcolor.h"
 #include "personlabel.h"
 #include "sql.h"
+#include "storedvalue.h"
 
 #include <QDebug>
 
@@ -145,7 +146,7 @@ void ComboModelPeople::measurePids()
 
 QVariant ComboModelPeople::cell(int row, int column) const
 {
-    return QSqlQueryModel::data(index(row, column));
+    return storedValue(*this, row, column);
 }
 
 uint ComboModelPeople::uidAt(int row) const
@@ -170,9 +171,9 @@ QString ComboModelPeople::displayName(int row) const
 
 QVariant ComboModelPeople::data(const QModelIndex &item, int role) const
 {
-    const QVariant value = QSqlQueryModel::data(item, role);
-    if (role == Qt::DisplayRole && item.column() == Name && value.isValid())
+    if (role == Qt::DisplayRole && item.column() == Name && item.row() < rowCount())
         return displayName(item.row());
+    const QVariant value = QSqlQueryModel::data(item, role);
     if (role == Qt::DisplayRole && item.column() == Access)
         return value.toBool() ? tr("áno") : tr("nie");
     if (role == Qt::ForegroundRole) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringBuilder>
 
 /// How lists name a person: "[0042] Nagy Eva ".
 struct PersonLabel
@@ -12,13 +12,9 @@ struct PersonLabel
 
     QString text(int pidLength) const
     {
-        QString name;
-        for (const QString &part : {surname, firstName}) {
-            if (!part.isEmpty())
-                name += part + ' ';
-        }
-        if (name.isEmpty())
-            name = otherName;
-        return pid == 0 ? name : QString("[%1] %2").arg(QString::number(pid).rightJustified(pidLength, '0'), name);
+        const auto blankAfter = [](const QString &part) { return QLatin1String(part.isEmpty() ? "" : " "); };
+        const QString name = surname % blankAfter(surname) % firstName % blankAfter(firstName);
+        const QString &shown = name.isEmpty() ? otherName : name;
+        return pid == 0 ? shown : '[' % QString::number(pid).rightJustified(pidLength, '0') % "] " % shown;
     }
 };

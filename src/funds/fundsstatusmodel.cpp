@@ -3,6 +3,7 @@
 #include "fundrecords.h"
 #include "idlist.h"
 #include "sql.h"
+#include "storedvalue.h"
 #include "tovik.h"
 
 #include <QBrush>
@@ -67,7 +68,7 @@ bool FundsStatusModel::getNoNegative() const
 
 QVariant FundsStatusModel::stored(int row, Column column) const
 {
-    return QSqlQueryModel::data(index(row, column));
+    return storedValue(*this, row, column);
 }
 
 QVariant FundsStatusModel::displayedValue(int row) const

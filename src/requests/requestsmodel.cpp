@@ -2,9 +2,11 @@
 
 #include "requestrecord.h"
 #include "sql.h"
+#include "storedvalue.h"
 #include "tovik.h"
 
 #include <QDateTime>
+#include <QStringBuilder>
 
 namespace {
 
@@ -21,6 +23,23 @@ const Value &cached(QHash<Key, Value> &cache, const Key &key, Make make)
 {
     const auto found = cache.constFind(key);
     return found != cache.constEnd() ? *found : *cache.insert(key, make(key));
+}
+
+// These two are written out, because Qt reads a date format anew for each value.
+
+/// "7. 3. 2024"
+QString dayText(const QDate &date)
+{
+    const QLatin1String dot(". ");
+    return QString::number(date.day()) % dot % QString::number(date.month()) % dot % QString::number(date.year());
+}
+
+/// "7. 3. 2024  09:05"
+QString momentText(uint seconds)
+{
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(seconds);
+    return dayText(moment.date()) % QLatin1String("  ")
+           % TOVIK::tsToTimeString(QTime(0, 0).secsTo(moment.time()), TOVIK::Minutes);
 }
 
 } // namespace
@@ -73,6 +92,7 @@ void RequestsModel::refresh()
     icons.clear();
     typeTexts.clear();
     statusTexts.clear();
+    dayTexts.clear();
     setQuery(Sql(db, "RequestsModel - SQL ERROR: ").execWith(select, values).query());
 
     const QStringList headers{tr("ID"),       tr("Typ"),     tr("Zamestnanec"), tr("Prerušenie"),
@@ -100,7 +120,7 @@ QVariant RequestsModel::data(const QModelIndex &index, int role) const
 
 QVariant RequestsModel::stored(int row, int column) const
 {
-    return QSqlQueryModel::data(createIndex(row, column));
+    return storedValue(*this, row, column);
 }
 
 QVariant RequestsModel::displayed(int row, int column) const
@@ -112,14 +132,13 @@ QVariant RequestsModel::displayed(int row, int column) const
     case From:
     case To:
         if (RequestType::segment(stored(row, Type).toInt()) == Segment::WholeDays)
-            return TOVIK::dateFromTs(value.toUInt()).toString("d. M. yyyy");
+            return cached(dayTexts, value.toUInt(), [](uint day) { return dayText(TOVIK::dateFromTs(day)); });
         return TOVIK::tsToDateTimeString(value.toUInt());
     case Status:
         return cached(statusTexts, value.toString(), getStatusString);
     case Created:
     case DoneTime:
-        return value.isNull() ? QString("")
-                              : QDateTime::fromSecsSinceEpoch(value.toUInt()).toString("d. M. yyyy  hh:mm");
+        return value.isNull() ? QString("") : momentText(value.toUInt());
     case Reason:
     case Statement:
         return elideText(value.toString());

@@ -99,4 +99,5 @@ private:
     mutable QHash<uint, QIcon> icons;
     mutable QHash<int, QString> typeTexts;
     mutable QHash<QString, QString> statusTexts;
+    mutable QHash<uint, QString> dayTexts;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storedvalue.h"
+
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 
@@ -31,7 +33,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    QVariant stored(int row, Column column) const { return QSqlQueryModel::data(index(row, column)); }
+    QVariant stored(int row, Column column) const { return storedValue(*this, row, column); }
 
     uint saldoSum = 0;
     bool allIids;

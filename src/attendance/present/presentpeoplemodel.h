@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storedvalue.h"
+
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 
@@ -52,7 +54,7 @@ public:
 
 private:
     QString statement() const;
-    QVariant stored(int row, Column column) const { return QSqlQueryModel::data(index(row, column)); }
+    QVariant stored(int row, Column column) const { return storedValue(*this, row, column); }
     QString label(int row) const;
     QString eventText(int row) const;
     QVariant eventToolTip(int row) const;
