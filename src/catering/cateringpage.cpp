@@ -33,11 +33,6 @@ Markup htmlDayNavigation(const QString &urlPrefix, qint64 offset, bool isLastDay
                     isLastDay ? " disabled-link" : "", offset + 1, WebWorker::tr("Nasledujúci deň"));
 }
 
-Markup htmlHiddenField(const char *name, const Html &value)
-{
-    return fillHtml("<input type=\"hidden\" name=\"%1\" value=\"%2\">\n", name, value);
-}
-
 /// Orders that exist are deleted as a whole before others are placed. Without items there is nothing to post.
 Markup htmlOrderForm(const QVector<BranchMenu> &menus, int orderLimit, const Markup &personField)
 {

@@ -42,7 +42,7 @@ Markup WebWorker::htmlRequestDetail(uint rid)
 
     const QString id = QString::number(rid);
     const QString listUrl = urlPrefix + "/tovik/requests";
-    return fillHtml(R"(<div class="row">%1
+    return fillHtml(R"(<div class="row request-detail">%1
 <div class="col-md-3 col-sm-4 col-xs-6"><div class="col-form alCenter" role="group">%2</div></div></div>
 <div class="divider">&nbsp;</div><div class="row">)"
                     R"(<div class="col-md-6 col-xs-12"><a href="%3" class="btn btn-primary">&larr; %4</a></div></div>)",

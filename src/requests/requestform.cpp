@@ -75,6 +75,7 @@ QString selectedShift(const RequestRecord &rec)
 /// Who closed the request and what he said, in a column of its own.
 Markup htmlClosure(const RequestRecord &rec, const QString &adminName)
 {
+    const Markup columnBreak = "</div>"_html + columnStart;
     Markup rows;
     if (rec.aid) {
         rows += htmlRequestRow(
@@ -84,7 +85,7 @@ Markup htmlClosure(const RequestRecord &rec, const QString &adminName)
     if (!rec.statement.isEmpty())
         rows +=
             htmlRequestRow(WebWorker::tr("Vyjadrenie"), htmlRequestTextarea("reason", rec.statement, " readonly"_html));
-    return rows;
+    return columnBreak + rows + columnBreak;
 }
 
 Markup htmlFormHead(const QString &action, const QString &listUrl, uint rid, const QVariantMap &values)

@@ -1,10 +1,5 @@
 #include "requestmarkup.h"
 
-Markup htmlHiddenField(const char *name, const Html &value)
-{
-    return fillHtml(R"(<input type="hidden" name="%1" value="%2">)", name, value);
-}
-
 Markup htmlRequestHeading(const QString &title)
 {
     return fillHtml(R"(<h2 class="title-style-2">%1<span class="title-under"></span></h2>)", title);

@@ -4,8 +4,6 @@
 
 // The pieces that the request form, the detail page and the decision form share.
 
-Markup htmlHiddenField(const char *name, const Html &value);
-
 Markup htmlRequestHeading(const QString &title);
 
 /// A label and, beside it, its field.

@@ -1,9 +1,8 @@
-#include "requestmarkup.h"
+#include "daytable.h"
 #include "requestrecord.h"
 #include "requestsmodel.h"
 #include "webworker.h"
 
-#include <QBuffer>
 #include <QDebug>
 
 namespace {
@@ -84,11 +83,8 @@ private:
     Markup htmlIcon(const QIcon &icon)
     {
         Markup &image = images[icon.cacheKey()];
-        if (image.isEmpty() && !icon.isNull()) {
-            QBuffer png;
-            icon.pixmap(iconSize, iconSize).save(&png, "PNG");
-            image = fillHtml(R"(<img src="data:image/png;base64,%1"> )", QString::fromLatin1(png.data().toBase64()));
-        }
+        if (image.isEmpty() && !icon.isNull())
+            image = inlineImage(icon.pixmap(iconSize, iconSize).toImage()) + " "_html;
         return image;
     }
 

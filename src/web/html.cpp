@@ -104,6 +104,11 @@ Markup htmlOptions(const QSqlQueryModel &list, const char *idColumn, uint select
     return options;
 }
 
+Markup htmlHiddenField(const char *name, const Html &value)
+{
+    return fillHtml("<input type=\"hidden\" name=\"%1\" value=\"%2\">\n", name, value);
+}
+
 Markup scriptString(const QString &text)
 {
     QString literal;

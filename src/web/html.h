@@ -86,6 +86,9 @@ Markup htmlOption(const Html &value, const Html &text, bool selected);
 /// One option for each row of a selection list: the id column is the value, the first column the text.
 Markup htmlOptions(const QSqlQueryModel &list, const char *idColumn, uint selectedId);
 
+/// A hidden input, on a line of its own.
+Markup htmlHiddenField(const char *name, const Html &value);
+
 /// A text as a quoted JavaScript string for the inside of a script element.
 Markup scriptString(const QString &text);
 

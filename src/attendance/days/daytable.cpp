@@ -52,14 +52,6 @@ Markup cell(const AttendanceSqlModel &model, int row, const TableColumn &column)
                     model.index(row, column.column).data().toString());
 }
 
-Markup inlineImage(const QImage &image)
-{
-    QBuffer png;
-    if (!image.save(&png, "PNG"))
-        return {};
-    return fillHtml(R"(<img src="data:image/png;base64,%1">)", QString::fromLatin1(png.data().toBase64()));
-}
-
 Markup lockIcon(int lock)
 {
     // Encoding the icon anew for each day of a closed month would take longer than all the rest of the page.
@@ -113,6 +105,14 @@ Markup table(const char *id, const char *classes, const Markup &lastHeadCells, c
 }
 
 } // namespace
+
+Markup inlineImage(const QImage &image)
+{
+    QBuffer png;
+    if (!image.save(&png, "PNG"))
+        return {};
+    return fillHtml(R"(<img src="data:image/png;base64,%1">)", QString::fromLatin1(png.data().toBase64()));
+}
 
 void loadDays(AttendanceSqlModel &model, const QSqlDatabase &db, uint uid, const QVariantMap &person, qint64 from,
               qint64 to)
