@@ -9,19 +9,15 @@ namespace {
 
 constexpr int iconSize = 18;
 
-constexpr char pageScript[] = R"(<script>
-$(function () {
-  $("table#requests tbody").on("click", "tr", function () {
+constexpr char pageStatements[] = R"(  $("table#requests tbody").on("click", "tr", function () {
     console.log("rid " + this.id + " was clicked");
     window.location.href = %1 + this.id;
   });
-  $("#personSel, #statusSel").on("change", function () { $("#requestsfilterform").submit(); });
-  $("#rBut, .no-js").hide();
-});
-</script>
+  $("#personSel, #statusSel").change(function () { $("#requestsfilterform").submit(); });
+  $("#rBut").hide();
 )";
 
-/// Writes the rows of the list.
+/// Writes the head and the rows of the list.
 class RequestsTable
 {
 public:
@@ -35,38 +31,41 @@ public:
         }
     }
 
-    Markup html()
+    Markup htmlHead() const
     {
         Markup head;
-        for (const int column : qAsConst(columns))
+        for (const int column : columns)
             head += fillHtml("<td>%1</td>", model.headerData(column, Qt::Horizontal).toString());
+        return head;
+    }
+
+    Markup htmlRows()
+    {
         Markup rows;
         for (int row = 0; row < model.rowCount(); ++row)
-            rows += htmlRow(row);
-        return fillHtml(R"(<div class="table-container"><table id="requests" class="grid fullWidth clickable">)"
-                        R"(<thead><tr>%1</tr></thead><tbody>%2</tbody></table></div>)",
-                        head, rows);
+            appendRow(rows, row);
+        return rows;
     }
 
 private:
-    Markup htmlRow(int row)
+    void appendRow(Markup &rows, int row)
     {
         static const Markup cellStart = "<td>"_html;
         static const Markup cellEnd = "</td>"_html;
-        Markup cells;
+        const QModelIndex id = model.index(row, RequestsModel::Rid);
+        const QString rid = id.data().toString();
+        rows += fillHtml(QStringLiteral(R"(<tr id="%1" style="%2">)"), rid, styleOf(id));
         for (const int column : qAsConst(columns)) {
             const QModelIndex cell = model.index(row, column);
-            cells += cellStart;
+            rows += cellStart;
             if (column == RequestsModel::Inter)
-                cells += htmlIcon(cell.data(Qt::DecorationRole).value<QIcon>());
-            cells += Markup::escaped(cell.data().toString());
-            cells += cellEnd;
+                rows += htmlIcon(cell.data(Qt::DecorationRole).value<QIcon>());
+            rows += Markup::escaped(cell.data().toString());
+            rows += cellEnd;
         }
-        const QModelIndex id = model.index(row, RequestsModel::Rid);
-        return fillHtml(QStringLiteral(R"(<tr id="%1" style="%2">%3<td class="no-js"><a href="%4/tovik/requests/%1">)"
-                                       R"(<i class="fa fa-search"></i></a></td></tr>)"
-                                       "\n"),
-                        id.data().toString(), styleOf(id), cells, urlPrefix);
+        rows += fillHtml(QStringLiteral(R"(<td class="no-js"><a href="%1/tovik/requests/%2">)"
+                                        "<i class=\"fa fa-search\"></i></a></td></tr>\n"),
+                         urlPrefix, rid);
     }
 
     static QString styleOf(const QModelIndex &cell)
@@ -101,7 +100,8 @@ Markup WebWorker::htmlRequestsPage(const QVariantMap &post)
     trace(1, "WebWorker::htmlRequestsPage()");
     setPageData(PagePart::Description, tr("Zoznam žiadaniek"));
     setPageData(PagePart::Head, R"(<script src="/tovik/js/jquery.js"></script>)"_html);
-    appendPageDataStr(PagePart::Scripts, fillHtml(pageScript, scriptString(urlPrefix + "/tovik/requests/")));
+    appendPageDataStr(PagePart::Scripts,
+                      readyScript(fillHtml(pageStatements, scriptString(urlPrefix + "/tovik/requests/"))));
 
     QVariantHash filter{{"uid", 0}, {"status", QString(RequestStatus::New)}};
     if (post["formName"] == "requestsFilter" && !processRequestsFilter(post, filter))
@@ -119,11 +119,14 @@ Markup WebWorker::htmlRequestsPage(const QVariantMap &post)
     const Markup addButton =
         fillHtml(R"(<a class="btn btn-success" href="%1/tovik/requests/add"><i class="fa fa-plus"></i>&nbsp; %2</a>)",
                  urlPrefix, tr("Vytvoriť"));
-    return fillHtml("%1<div class=\"row fadeIn animated\">\n<div class=\"col-md-10\">%2</div>\n"
-                    R"(<div class="col-md-2">%3</div></div><div class="row">&nbsp;</div>)"
-                    R"(<div class="row"><div class="col-md-12">%4</div></div>)",
-                    htmlRequestsFilter(model.uid(), model.status()),
-                    RequestsTable(model, urlPrefix, loginData.isAdmin).html(), addButton,
+    // One fill for all, since each would copy the rows again.
+    RequestsTable table(model, urlPrefix, loginData.isAdmin);
+    return fillHtml(R"(%1<div class="row fadeIn animated">
+<div class="col-md-10"><div class="table-container"><table id="requests" class="grid fullWidth clickable">)"
+                    R"(<thead><tr>%2</tr></thead><tbody>%3</tbody></table></div></div>
+<div class="col-md-2">%4</div></div><div class="row">&nbsp;</div>)"
+                    R"(<div class="row"><div class="col-md-12">%5</div></div>)",
+                    htmlRequestsFilter(model.uid(), model.status()), table.htmlHead(), table.htmlRows(), addButton,
                     htmlColorLegend(model.colorPallete(), model.colorNames()));
 }
 
