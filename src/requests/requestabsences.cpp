@@ -2,6 +2,7 @@
 
 #include "attencalchelper.h"
 #include "dbhelper.h"
+#include "requestfirstday.h"
 #include "tovik.h"
 #include "transaction.h"
 
@@ -29,10 +30,10 @@ struct Absence
 };
 
 /// Nothing after a failure: a holiday that could not be read must not be taken for a day of leave.
-std::optional<Calendar> loadCalendar(RequestsRepository &repository, const RequestRecord &rec)
+std::optional<Calendar> loadCalendar(RequestsRepository &repository, const RequestRecord &rec, uint first)
 {
     Calendar calendar;
-    const uint first = calendar.firstDay = TOVIK::midnightFromTs(rec.from);
+    calendar.firstDay = first;
     const uint last = calendar.lastDay = TOVIK::midnightFromTs(rec.to);
     bool failed = !repository.dbGetInterAttributes(rec.iid, calendar.mode, calendar.takenOnDaysOff);
     calendar.group = DBHelper::loadGroup(rec.uid, true);
@@ -129,7 +130,7 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
     if (debugLevel)
         qDebug("RequestsRepository::makeAttenDataFromRequest(uid: %u, rid: %u)", rec.uid, rec.rid);
     DBHelper::database = db;
-    const std::optional<Calendar> calendar = loadCalendar(*this, rec);
+    const std::optional<Calendar> calendar = loadCalendar(*this, rec, firstDayOf(db, rec));
 
     if (save) {
         Transaction transaction(db);

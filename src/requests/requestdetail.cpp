@@ -33,8 +33,7 @@ Markup htmlOptions(const RequestRecord &rec, const QString &requestUrl, bool isA
 Markup WebWorker::htmlRequestDetail(uint rid)
 {
     trace(1, "WebWorker::htmlRequestsDetail(%u)", rid);
-    const QVariantHash stored = dbGetRequest(rid);
-    const auto rec = RequestRecord::fromVariantHash(stored);
+    const auto rec = RequestRecord::fromVariantHash(dbGetRequest(rid));
     if (!rec.rid)
         return htmlRequestNotFound(tr("Požadovaná stránka nebola nájdená"));
     if (!mayReadRequest(rec.uid))
@@ -46,7 +45,7 @@ Markup WebWorker::htmlRequestDetail(uint rid)
 <div class="col-md-3 col-sm-4 col-xs-6"><div class="col-form alCenter" role="group">%2</div></div></div>
 <div class="divider">&nbsp;</div><div class="row">)"
                     R"(<div class="col-md-6 col-xs-12"><a href="%3" class="btn btn-primary">&larr; %4</a></div></div>)",
-                    htmlRequestForm(id, {}, RequestFormValues::mapOf(stored)),
+                    htmlRequestForm(id, {}, RequestFormValues::mapOf(database, rec)),
                     rec.isDecidable() ? htmlOptions(rec, listUrl + '/' + id, loginData.isAdmin) : Markup(), listUrl,
                     tr("Zoznam žiadaniek"));
 }

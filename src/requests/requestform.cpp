@@ -105,13 +105,12 @@ Markup WebWorker::htmlRequestForm(const QString &first, const QString &second, c
     trace(1, "WebWorker::htmlRequestForm(%s, %s)", qUtf8Printable(first), qUtf8Printable(second));
     const Mode mode = modeOf(first, second);
     const uint rid = first.toUInt();
-    const QVariantHash storedHash = mode == Mode::Edit ? dbGetRequest(rid) : QVariantHash();
-    const auto stored = RequestRecord::fromVariantHash(storedHash);
+    const auto stored = mode == Mode::Edit ? RequestRecord::fromVariantHash(dbGetRequest(rid)) : RequestRecord();
     if (mode == Mode::Edit && !stored.rid)
         return htmlRequestNotFound(tr("Žiadanku sa nepodarilo načítať z databázy!"));
 
     const QVariantMap map =
-        mode == Mode::Edit && !values["iid"].toUInt() ? RequestFormValues::mapOf(storedHash) : values;
+        mode == Mode::Edit && !values["iid"].toUInt() ? RequestFormValues::mapOf(database, stored) : values;
     auto shown = RequestFormValues::fromMap(map);
     if (mode == Mode::Add) {
         shown.request.uid = uid;

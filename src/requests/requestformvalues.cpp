@@ -1,5 +1,8 @@
 #include "requestformvalues.h"
 
+#include "requestfirstday.h"
+#include "tovik.h"
+
 #include <QDateTime>
 
 RequestFormValues RequestFormValues::fromMap(const QVariantMap &map)
@@ -12,12 +15,12 @@ RequestFormValues RequestFormValues::fromMap(const QVariantMap &map)
             map["dateTo"].toString(), time("timeFrom"), time("timeTo")};
 }
 
-QVariantMap RequestFormValues::mapOf(const QVariantHash &stored)
+QVariantMap RequestFormValues::mapOf(const QSqlDatabase &db, const RequestRecord &stored)
 {
-    const QDateTime from = QDateTime::fromSecsSinceEpoch(stored["from"].toUInt());
-    const QDateTime to = QDateTime::fromSecsSinceEpoch(stored["to"].toUInt());
-    QVariantMap map = QVariant(stored).toMap();
-    map["dateFrom"] = from.toString(dateFormat);
+    const QDateTime from = QDateTime::fromSecsSinceEpoch(stored.from);
+    const QDateTime to = QDateTime::fromSecsSinceEpoch(stored.to);
+    QVariantMap map = QVariant(stored.toVariantHash()).toMap();
+    map["dateFrom"] = TOVIK::dateFromTs(firstDayOf(db, stored)).toString(dateFormat);
     map["dateTo"] = to.toString(dateFormat);
     map["timeFrom"] = from.toString(timeFormat);
     map["timeTo"] = to.toString(timeFormat);

@@ -2,13 +2,15 @@
 
 #include "requestrecord.h"
 
+class QSqlDatabase;
+
 /// What the request form shows: a stored request, or the fields of a post that was refused.
 struct RequestFormValues
 {
     static constexpr char dateFormat[] = "yyyy-MM-dd";
     static constexpr char timeFormat[] = "hh:mm";
 
-    RequestRecord request; ///< without `from` and `to`, which are the four texts below
+    RequestRecord request; ///< its `from` and `to` are shown by the four texts below
     QString dateFrom;
     QString dateTo;
     QString timeFrom;
@@ -17,5 +19,5 @@ struct RequestFormValues
     /// The map has the keys of a request's hash and the names of the four texts.
     static RequestFormValues fromMap(const QVariantMap &map);
     /// That map for a stored request.
-    static QVariantMap mapOf(const QVariantHash &stored);
+    static QVariantMap mapOf(const QSqlDatabase &db, const RequestRecord &stored);
 };

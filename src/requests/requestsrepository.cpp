@@ -4,8 +4,8 @@
 #include "clock.h"
 #include "installation.h"
 #include "recordreader.h"
+#include "requestfirstday.h"
 #include "sql.h"
-#include "tovik.h"
 #include "transaction.h"
 
 #include <QCoreApplication>
@@ -173,7 +173,7 @@ QString RequestsRepository::refusalOf(const RequestRecord &rec, QChar act, bool 
 {
     if (act == RequestStatus::Approved && rec.status != RequestStatus::New)
         return tr("Žiadanka je už uzavretá");
-    if (act == RequestStatus::Approved && isClosedAttendance(rec.uid, rec.from, rec.to))
+    if (act == RequestStatus::Approved && isClosedAttendance(rec.uid, firstDayOf(db, rec), rec.to))
         return tr("Dochádzka v časovom rozsahu žiadanky je uzavretá");
     if (act == RequestStatus::Cancelled && !asAdmin && rec.from < Clock::seconds())
         return tr("Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.");
@@ -184,7 +184,7 @@ bool RequestsRepository::applyDecision(const RequestRecord &rec)
 {
     if (!RequestType::writesAbsences(rec.type))
         return true;
-    const auto markDays = [&] { return dbSetAttenToUncalculated(rec.uid, TOVIK::midnightFromTs(rec.from)) >= 0; };
+    const auto markDays = [&] { return dbSetAttenToUncalculated(rec.uid, firstDayOf(db, rec)) >= 0; };
     if (rec.status == RequestStatus::Cancelled)
         return dbDeleteAttenData(rec.rid) && markDays();
     if (rec.status == RequestStatus::Approved) {

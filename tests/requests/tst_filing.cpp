@@ -77,6 +77,20 @@ private slots:
         QCOMPARE(site.takeAnnouncements(), QStringList());
     }
 
+    void theSecondHalfOfFridayNightBelongsToFriday()
+    {
+        db.insert("atten", {{"uid", 8}, {"date", at("2024-03-22")}});
+        Visitor boss = site.admin(2);
+        file(boss, {{"uid", 8}, {"segment", 1}, {"day1", "2024-03-22"}, {"shiftHalf", 2}});
+        const uint rid = db.value("SELECT rid FROM requests").toUInt();
+        QVERIFY(boss.get(QString("%1/%2/edit").arg(list).arg(rid)).contains("name=\"day1\" value=\"2024-03-22\""));
+
+        decide(boss, rid, "A");
+        QCOMPARE(absences(db), QStringList{"03-23 02:00 14400"});
+        QCOMPARE(planDays(db), QStringList{"03-22 1"});
+        QCOMPARE(db.count("atten", "ok = -1"), 1);
+    }
+
     void refuses_data()
     {
         QTest::addColumn<QVariantMap>("fields");
