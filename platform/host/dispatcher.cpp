@@ -7,7 +7,7 @@
 namespace {
 
 /// The cookie "token". Of several the last one counts, as it does for the plugin.
-QByteArray loginToken(const HttpRequest &request)
+QByteArray loginToken(const IncomingRequest &request)
 {
     const QByteArray prefix = "token=";
     QByteArray token;
@@ -34,7 +34,7 @@ Dispatcher::Dispatcher(const Config &config, const Plugin &plugin, Databases &da
         workers.push_back(std::make_unique<WorkerThread>(plugin, databases));
 }
 
-void Dispatcher::dispatch(HttpRequest request, const HttpReply &reply)
+void Dispatcher::dispatch(IncomingRequest request, const HttpReply &reply)
 {
     if (!isPluginPath(request.url.path()))
         return reply(plainAnswer(HttpStatus::NotFound));
@@ -61,7 +61,7 @@ bool Dispatcher::isTrustedProxy(const QHostAddress &peer) const
 }
 
 /// A login stays with one worker, which keeps its temporary files; tokens are random, so they spread evenly.
-WorkerThread &Dispatcher::workerFor(const HttpRequest &request) const
+WorkerThread &Dispatcher::workerFor(const IncomingRequest &request) const
 {
     if (const QByteArray token = loginToken(request); !token.isEmpty())
         return *workers[qHash(token) % workers.size()];

@@ -12,12 +12,12 @@ class Dispatcher
 public:
     Dispatcher(const Config &config, const Plugin &plugin, Databases &databases);
 
-    void dispatch(HttpRequest request, const HttpReply &reply);
+    void dispatch(IncomingRequest request, const HttpReply &reply);
 
 private:
     bool isPluginPath(const QString &path) const;
     bool isTrustedProxy(const QHostAddress &peer) const;
-    WorkerThread &workerFor(const HttpRequest &request) const;
+    WorkerThread &workerFor(const IncomingRequest &request) const;
 
     const QStringList paths;
     const QList<Subnet> trustedProxies;

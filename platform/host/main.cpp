@@ -39,7 +39,7 @@ void serve(const Config &config)
     Plugin plugin(config, databases.manager());
     Dispatcher dispatcher(config, plugin, databases);
 
-    server.start([&](const HttpRequest &request, const HttpReply &reply) { dispatcher.dispatch(request, reply); });
+    server.start([&](const IncomingRequest &request, const HttpReply &reply) { dispatcher.dispatch(request, reply); });
     qInfo("Tovik Web %s is listening on %s", qUtf8Printable(plugin.version()), server.url().toEncoded().constData());
     quitOnSignals();
     QCoreApplication::exec();

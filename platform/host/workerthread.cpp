@@ -19,7 +19,7 @@ WorkerThread::~WorkerThread()
     wait();
 }
 
-void WorkerThread::serve(const HttpRequest &request, const HttpReply &reply)
+void WorkerThread::serve(const IncomingRequest &request, const HttpReply &reply)
 {
     ++pending;
     QMetaObject::invokeMethod(static_cast<QObject *>(worker), [this, request, reply] {
@@ -41,7 +41,7 @@ void WorkerThread::run()
     databases.removeUnusedConnections();
 }
 
-QByteArray WorkerThread::answer(const HttpRequest &request)
+QByteArray WorkerThread::answer(const IncomingRequest &request)
 {
     QStringList headerLines;
     for (const HttpHeader &header : request.headers)

@@ -20,13 +20,13 @@ public:
     ~WorkerThread() override;
 
     /// Queues a request; the reply is called on the worker's thread.
-    void serve(const HttpRequest &request, const HttpReply &reply);
+    void serve(const IncomingRequest &request, const HttpReply &reply);
     /// The requests that are not answered yet.
     int backlog() const { return pending; }
 
 private:
     void run() override;
-    QByteArray answer(const HttpRequest &request);
+    QByteArray answer(const IncomingRequest &request);
 
     const Plugin &plugin;
     Databases &databases;

@@ -11,7 +11,7 @@ namespace {
 constexpr int megabyte = 1024 * 1024;
 
 /// Answers with what it was asked; the path /raw with the request's body as the whole answer.
-void echo(const HttpRequest &request, const HttpReply &reply)
+void echo(const IncomingRequest &request, const HttpReply &reply)
 {
     if (request.url.path() == "/raw")
         return reply(request.body);
@@ -155,7 +155,7 @@ private slots:
     void answersWhatIsUnderWayBeforeItStops()
     {
         std::promise<HttpReply> held;
-        RunningServer server({}, [&held](const HttpRequest &, const HttpReply &reply) { held.set_value(reply); });
+        RunningServer server({}, [&held](const IncomingRequest &, const HttpReply &reply) { held.set_value(reply); });
         HttpClient idle(server.port());
         HttpClient waiting(server.port());
         waiting.send(HttpClient::request("GET", "/"));

@@ -84,7 +84,7 @@ private:
     const OnClosed onClosed;
 
     std::optional<http::request_parser<http::string_body>> parser;
-    HttpRequest request;
+    IncomingRequest request;
     SteadyClock::time_point bodyDeadline;
     QByteArray output;
     bool keepAlive = true;

@@ -22,7 +22,7 @@ QByteArray httpDate()
 
 } // namespace
 
-QByteArrayList HttpRequest::values(const char *name) const
+QByteArrayList IncomingRequest::values(const char *name) const
 {
     QByteArrayList found;
     for (const HttpHeader &header : headers) {

@@ -13,7 +13,8 @@ struct HttpHeader
     QByteArray value;
 };
 
-struct HttpRequest
+/// A request as it came from the client, before the plugin takes it apart.
+struct IncomingRequest
 {
     QByteArray method; ///< a HEAD request arrives as "GET"
     QUrl url;          ///< absolute
@@ -28,7 +29,7 @@ struct HttpRequest
 /// Takes a raw answer: status line, header lines, blank line and body. Call it once, on any thread.
 using HttpReply = std::function<void(const QByteArray &answer)>;
 /// Runs on the network thread, so it must not block.
-using HttpHandler = std::function<void(const HttpRequest &request, const HttpReply &reply)>;
+using HttpHandler = std::function<void(const IncomingRequest &request, const HttpReply &reply)>;
 
 /// How much room and time a client gets.
 struct HttpLimits
