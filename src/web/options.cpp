@@ -149,7 +149,6 @@ bool WebWorker::dbSaveLanguage(const QString &code)
 
     const Sql sql(database, "WebWorker::dbSaveLanguage() SQl ERROR:");
     if (loginData.isAdmin)
-        return bool(
-            sql.exec("UPDATE admins SET lng = NULLIF(?, '') WHERE login = ? AND status > 0", code, loginData.login));
+        return bool(sql.exec("UPDATE admins SET lng = NULLIF(?, '') WHERE aid = ? AND status > 0", code, loginData.id));
     return bool(sql.exec("UPDATE people SET lng = NULLIF(?, '') WHERE uid = ?", code, uid));
 }

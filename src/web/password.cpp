@@ -50,8 +50,8 @@ qint8 WebWorker::dbCheckPass(const QString &password, bool withoutPass) const
     const Sql sql(database, "WebWorker::dbCheckPass() SQl ERROR:");
     QVariant matches;
     if (loginData.isAdmin) {
-        matches = sql.value("SELECT COUNT(*) FROM admins WHERE status > 0 AND login = ? AND pass = PASSWORD(?)",
-                            loginData.login, password);
+        matches = sql.value("SELECT COUNT(*) FROM admins WHERE status > 0 AND aid = ? AND pass = PASSWORD(?)",
+                            loginData.id, password);
     } else if (withoutPass && password.isEmpty()) {
         matches = sql.value("SELECT COUNT(*) FROM people WHERE uid = ? AND (authstr IS NULL OR authstr = '')", uid);
     } else {
@@ -67,8 +67,8 @@ bool WebWorker::dbChangePass(const QString &password)
     trace(1, "WebWorker::dbChangePass(*****)");
     const Sql sql(database, "WebWorker::dbChangePass() SQl ERROR:");
     if (loginData.isAdmin) {
-        return sql
-            .exec("UPDATE admins SET pass = PASSWORD(?) WHERE status > 0 AND login = ?", password, loginData.login)
+        // Not by login, which is no key: the database takes "Jan" and "Ján" for the same.
+        return sql.exec("UPDATE admins SET pass = PASSWORD(?) WHERE status > 0 AND aid = ?", password, loginData.id)
             .changedRows();
     }
     return sql.exec("UPDATE people SET authstr = PASSWORD(?) WHERE uid = ?", password, uid).changedRows();

@@ -209,6 +209,26 @@ private slots:
         QCOMPARE(site.visitor().logIn(login, "n'e\\w").status, 302);
     }
 
+    void anAdministratorChangesNothingOfANamesake()
+    {
+        // To the database, both have the same login.
+        site.addAdmin(3, {}, {{"login", "Bóss"}});
+        site.db.exec("UPDATE admins SET pass = PASSWORD('his own') WHERE aid = 3");
+        const QStringList namesake = site.db.rows("SELECT * FROM admins WHERE aid = 3");
+
+        Visitor boss = site.visitor();
+        boss.logIn("boss", "secret");
+        const auto change = [&](const char *old) {
+            return boss.post("/tovik/password",
+                             {{"oldPass", old}, {"newPass", "new"}, {"newPass2", "new"}, {"changePass", "ok"}});
+        };
+        QCOMPARE(change("his own").messages(), QStringList{"danger: Staré heslo nieje správne!"});
+        QCOMPARE(change("secret").location(), "/tovik");
+        boss.post("/tovik/options", {{"formName", "optionsForm"}, {"applyOpt", ""}, {"lng", "DE"}});
+        QCOMPARE(site.db.rows("SELECT * FROM admins WHERE aid = 3"), namesake);
+        QCOMPARE(site.db.count("admins", "aid = 2 AND lng = 'DE' AND pass = PASSWORD('new')"), 1);
+    }
+
     void secretsStayOutOfTheLog()
     {
         site.worker->setDebugLevel(3);
