@@ -101,8 +101,10 @@ bool WebWorker::switchToTenant()
 
     // The manager hands out a connection that it already has even when the tenant is no longer active.
     const bool usable = tenantDb.isOpen() && dbManager->getTokenBySchemaName(tenantDb.databaseName()) == schemaToken;
-    if (usable)
+    if (usable) {
+        mainDbMode = false; // set when the info database was out of reach at the worker's start
         setDatabase(tenantDb);
+    }
     tenantDb.close();
     tenantDb = {};
     dbManager->addUnusedConnection(name);

@@ -89,6 +89,22 @@ private slots:
         QCOMPARE(visitor().logIn(7, "secret", prefix(other)).status, 302);
     }
 
+    void outageOfTheInfoDatabaseOpensNoTenantToRequestsWithoutOne()
+    {
+        // A worker that starts during an outage takes the installation for one without tenants.
+        DBManager flaky;
+        flaky.setTovikDB(other.connection());
+        WebWorker early;
+        early.setThreading(true);
+        early.setDatabaseManager(&flaky);
+        Visitor user([&](const auto &...request) { return early.buildResponse(request...); });
+
+        flaky.setInfoDB(info.connection());
+        QVERIFY(user.get(prefix(acme)).isLoginPage());
+        flaky.setInfoDB({});
+        QCOMPARE(user.logIn(7, "secret").status, 404);
+    }
+
     void unusableTenantIsNotFound_data()
     {
         QTest::addColumn<QString>("change");
