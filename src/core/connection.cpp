@@ -4,6 +4,7 @@
 #include "sql.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <QThread>
 
 bool openConnection(QSqlDatabase db)
@@ -32,4 +33,15 @@ QSqlDatabase defaultConnection()
 QSqlDatabase initialConnection()
 {
     return qApp && qApp->thread() == QThread::currentThread() ? defaultConnection() : QSqlDatabase();
+}
+
+bool belongsToThisThread(const QSqlDatabase &db)
+{
+    return db.driver()->thread() == QThread::currentThread();
+}
+
+void closeIfLost(QSqlDatabase db)
+{
+    if (db.isOpen() && !Sql(db, Sql::silent).exec("DO 0"))
+        db.close();
 }

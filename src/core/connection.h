@@ -11,3 +11,9 @@ QSqlDatabase defaultConnection();
 
 /// What a static handle of each thread starts as: the default connection on the main thread, invalid on the others.
 QSqlDatabase initialConnection();
+
+/// A connection serves only the thread that made it.
+bool belongsToThisThread(const QSqlDatabase &db);
+
+/// Closes a connection that no longer answers. Until then it counts as open, even when its server has been restarted.
+void closeIfLost(QSqlDatabase db);

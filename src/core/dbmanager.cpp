@@ -1,11 +1,9 @@
 #include "dbmanager.h"
 
-#include "clock.h"
 #include "connection.h"
-#include "sql.h"
+#include "infoconnection.h"
 
 #include <QDebug>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
 
@@ -13,22 +11,6 @@ namespace {
 
 constexpr char loadSchemeLabel[] = "DBManager:: NOT load scheme from infoDB!\nERROR:";
 constexpr char tenantOptions[] = "MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1";
-// Every thread waits for the mutex meanwhile, so a server that does not answer must not be waited for long.
-constexpr char infoTimeouts[] = "MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=10;";
-constexpr int maintenanceIntervalSeconds = 900;
-constexpr int maintenanceThrottleMs = 1000;
-
-bool belongsToThisThread(const QSqlDatabase &db)
-{
-    return db.driver()->thread() == QThread::currentThread();
-}
-
-/// A connection counts as open until it is closed, even when its server has been restarted.
-void closeIfLost(QSqlDatabase db)
-{
-    if (db.isOpen() && !Sql(db, Sql::silent).exec("DO 0"))
-        db.close();
-}
 
 void traceHandle(const char *operation, const QSqlDatabase &db)
 {
@@ -38,54 +20,6 @@ void traceHandle(const char *operation, const QSqlDatabase &db)
 }
 
 } // namespace
-
-/// The info database for the length of one operation. A connection serves only the thread that made it, so any other
-/// thread gets a clone, which ends with the operation.
-class DBManager::InfoConnection
-{
-public:
-    enum Opening { OpenIfClosed, LeaveClosed };
-
-    explicit InfoConnection(DBManager &manager, Opening opening = OpenIfClosed);
-    ~InfoConnection();
-    Q_DISABLE_COPY_MOVE(InfoConnection)
-
-    explicit operator bool() const { return db.isOpen(); }
-    Sql sql(const char *label) const { return {db, label}; }
-
-private:
-    DBManager &manager;
-    QSqlDatabase db;
-    QString cloneName;
-};
-
-DBManager::InfoConnection::InfoConnection(DBManager &manager, Opening opening)
-    : manager(manager)
-    , db(manager.infoDB)
-{
-    const bool shouldOpen = opening == OpenIfClosed || db.isOpen();
-    if (db.isValid() && !belongsToThisThread(db)) {
-        cloneName = getConnectionNameFromToken(db.connectionName());
-        db = QSqlDatabase::cloneDatabase(db, cloneName);
-        db.setConnectOptions(infoTimeouts + db.connectOptions());
-    }
-    if (!shouldOpen)
-        return;
-    closeIfLost(db);
-    const bool opened = manager.checkOpenDB(db);
-    if (!manager.infoConnName.isEmpty() && manager.infoDB.connectionName() == manager.infoConnName)
-        manager.infoDBOpen = opened;
-}
-
-DBManager::InfoConnection::~InfoConnection()
-{
-    if (!cloneName.isEmpty()) {
-        db = {};
-        QSqlDatabase::removeDatabase(cloneName);
-    } else if (manager.closeInfoDB) {
-        db.close();
-    }
-}
 
 DBManager::DBManager()
 {
@@ -262,91 +196,6 @@ bool DBManager::isConnection(const QString &token) const
 {
     const QMutexLocker lock(&mutex);
     return openedConnections.contains(getConnectionNameFromToken(token));
-}
-
-// The host's rounds
-
-uint DBManager::tokensCount(bool active)
-{
-    if (debugLevel >= 1)
-        qDebug("DBManager::tokensCount(%s)", active ? "TRUE" : "FALSE");
-    const QMutexLocker lock(&mutex);
-    if (!infoDB.isValid())
-        return 0;
-    const InfoConnection info(*this, InfoConnection::LeaveClosed);
-    return info.sql("DBManager::tokensCount() - ERROR:")
-        .value("SELECT COUNT(*) FROM `schemas` WHERE status = ?", active)
-        .toUInt();
-}
-
-QStringList DBManager::selectTokens(const char *label, const QString &statement, const QVariantList &values)
-{
-    const InfoConnection info(*this);
-    if (!info)
-        return {};
-    QStringList tokens;
-    for (SqlResult row = info.sql(label).execWith(statement, values); row.next();)
-        tokens.append(row.value(0).toString());
-    return tokens;
-}
-
-QStringList DBManager::loadTokens4Maintenance(quint16 limit)
-{
-    if (debugLevel >= 1)
-        qDebug() << "DBManager::loadTokens4Maintenance(" << limit << ")";
-    const QMutexLocker lock(&mutex);
-    return selectTokens("DBManager:: NOT load schemas for maintenance from infoDB!\nERROR:",
-                        "SELECT token FROM `schemas` WHERE status = 1 "
-                        "AND (maintenance IS NULL OR maintenance + ? < UNIX_TIMESTAMP()) "
-                        "ORDER BY maintenance, sid LIMIT ?",
-                        {maintenanceIntervalSeconds, limit});
-}
-
-QStringList DBManager::loadTokens4Recalculate(quint16 limit)
-{
-    if (debugLevel >= 1)
-        qDebug() << "DBManager::loadTokens4Recalculate(" << limit << ")";
-    const QMutexLocker lock(&mutex);
-    return selectTokens("DBManager:: NOT load schemas for recalculate from infoDB!\nERROR:",
-                        "SELECT token FROM `schemas` WHERE status = 1 ORDER BY recalc, sid LIMIT ?", {limit});
-}
-
-QStringList DBManager::loadTokens(uint limit, uint offset)
-{
-    if (debugLevel >= 1)
-        qDebug("DBManager::loadTokens(limit: %u, offset: %u)", limit, offset);
-    const QMutexLocker lock(&mutex);
-    return selectTokens("DBManager::loadTokens NOT load schemas from infoDB!\nERROR:",
-                        "SELECT token FROM `schemas` WHERE status = 1 ORDER BY token, sid LIMIT ?, ?", {offset, limit});
-}
-
-bool DBManager::setMaintenance(const QString &token)
-{
-    const QMutexLocker lock(&mutex);
-    if (Clock::milliseconds() <= maintenanceStamps.value(token) + maintenanceThrottleMs)
-        return true;
-    const InfoConnection info(*this);
-    if (!info)
-        return false;
-    const QByteArray label = "DBManager:: cannot set maintenance for token " + token.toUtf8() + " !\nERROR:";
-    const bool stamped =
-        info.sql(label.constData())
-            .exec("UPDATE `schemas` SET maintenance = UNIX_TIMESTAMP() WHERE status = 1 AND token = ?", token)
-            .changedRows();
-    maintenanceStamps.insert(token, Clock::milliseconds());
-    return stamped;
-}
-
-bool DBManager::setRecalculated(const QString &token)
-{
-    const QMutexLocker lock(&mutex);
-    const InfoConnection info(*this);
-    if (!info)
-        return false;
-    const QByteArray label = "DBManager:: cannot set recalc of " + token.toUtf8() + " !\nERROR:";
-    return info.sql(label.constData())
-        .exec("UPDATE `schemas` SET recalc = UNIX_TIMESTAMP() WHERE status = 1 AND token = ?", token)
-        .changedRows();
 }
 
 // Unused connections
