@@ -53,3 +53,10 @@ int markUncalculated(const QSqlDatabase &db, const char *label, uint uid, uint d
         return LastCalcNotMoved;
     return count;
 }
+
+uint firstAttendanceDay(const QSqlDatabase &db)
+{
+    const uint day =
+        Sql(db, Sql::silent).value("SELECT a.date FROM atten a WHERE a.date > 0 ORDER BY a.date LIMIT 1").toUInt();
+    return day != 0 ? day : TOVIK::firstDayOfMonth(uint(TOVIK::currentMidnight()));
+}

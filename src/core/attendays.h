@@ -25,3 +25,6 @@ enum MarkFailure { DaysNotMarked = -1, LastCalcNotMoved = -2 };
 /// Marks the person's open days from that day on, and moves `lastCalc` back before it and before today. Returns the
 /// number of days marked, or a MarkFailure. Does nothing for person 0 or day 0.
 int markUncalculated(const QSqlDatabase &db, const char *label, uint uid, uint day);
+
+/// The earliest day of anybody; the first of this month when there is none, and after a failure, which is not logged.
+uint firstAttendanceDay(const QSqlDatabase &db);

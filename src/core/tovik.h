@@ -32,6 +32,7 @@ public:
     static QDate dateFromTs(qint64 ts);
     static qint64 midnightFromDate(const QDate &date);
 
+    static QDate firstOfMonth(const QDate &date);
     static uint secondsFromTimestamp(uint ts); ///< the time that the wall clock shows
     static uint midnightFromTs(uint ts);
     static qint64 currentMidnight();
@@ -121,7 +122,7 @@ public:
     static bool guiAccess(GUIStates state);
     /// These two read the default connection, so only its thread may call them.
     static bool loadCurrentAdminPeopleUids();
-    static uint findFirstMonth(); ///< the earliest attendance day, or else the first of this month
+    static uint findFirstMonth(); ///< firstAttendanceDay()
     static QPixmap terminalImageByType(const QString &type);
     static QUrl getSupportChatUrl();
 };

@@ -5,11 +5,6 @@ namespace {
 
 constexpr int daysPerWeek = 7;
 
-QDate firstOfMonth(const QDate &date)
-{
-    return {date.year(), date.month(), 1};
-}
-
 } // namespace
 
 QDate TOVIK::dateFromTs(qint64 ts)
@@ -20,6 +15,11 @@ QDate TOVIK::dateFromTs(qint64 ts)
 qint64 TOVIK::midnightFromDate(const QDate &date)
 {
     return date.startOfDay().toSecsSinceEpoch();
+}
+
+QDate TOVIK::firstOfMonth(const QDate &date)
+{
+    return {date.year(), date.month(), 1};
 }
 
 uint TOVIK::secondsFromTimestamp(uint ts)

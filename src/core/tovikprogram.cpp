@@ -1,3 +1,4 @@
+#include "attendays.h"
 #include "connection.h"
 #include "installation.h"
 #include "sql.h"
@@ -48,10 +49,7 @@ bool TOVIK::loadCurrentAdminPeopleUids()
 
 uint TOVIK::findFirstMonth()
 {
-    const uint firstDay = Sql(defaultConnection(), Sql::silent)
-                              .value("SELECT a.date FROM atten a WHERE a.date > 0 ORDER BY a.date LIMIT 1")
-                              .toUInt();
-    return firstDay > 0 ? firstDay : firstDayOfMonth(currentMidnight());
+    return firstAttendanceDay(defaultConnection());
 }
 
 QPixmap TOVIK::terminalImageByType(const QString &type)

@@ -1,6 +1,6 @@
+#include "attendays.h"
 #include "clock.h"
 #include "combomodelpeople.h"
-#include "sql.h"
 #include "tovik.h"
 #include "tovikdbsettings.h"
 #include "webworker.h"
@@ -10,35 +10,28 @@ namespace {
 /// Keeps a mistyped setting from making the list endless.
 constexpr uint mostFutureMonths = 600;
 
-QDate firstOfMonth(const QDate &date)
-{
-    return {date.year(), date.month(), 1};
-}
-
 } // namespace
 
 uint WebWorker::dbFindFirstMonth() const
 {
     trace(2, "WebWorker::dbFindFirstMonth()");
-    const uint day = Sql(database, Sql::silent)
-                         .value("SELECT a.date FROM atten a WHERE a.date > 0 ORDER BY a.date LIMIT 1")
-                         .toUInt();
-    return day != 0 ? day : TOVIK::firstDayOfMonth(uint(TOVIK::currentMidnight()));
+    return firstAttendanceDay(database);
 }
 
 void WebWorker::generateMonths()
 {
     trace(2, "WebWorker::generateMonths()");
-    const QDate firstDate = QDateTime::fromSecsSinceEpoch(dbFindFirstMonth()).date();
+    const QDate firstDate = TOVIK::dateFromTs(dbFindFirstMonth());
     attenPlusMonths = qMin(settings->variableGet("attenPlusMonths", 0).toUInt(), mostFutureMonths);
-    const QDate current = firstOfMonth(Clock::today());
+    const QDate current = TOVIK::firstOfMonth(Clock::today());
     const QDate lastDate = current.addMonths(int(attenPlusMonths));
     if (debugLevel > 1) {
         trace(2, "WebWorker firstDate: %s", qUtf8Printable(firstDate.toString()));
         trace(2, "WebWorker lastDate: %s", qUtf8Printable(lastDate.toString()));
     }
 
-    const QDate earliest = firstOfMonth(firstDate) <= lastDate ? firstOfMonth(firstDate) : current;
+    const QDate firstMonth = TOVIK::firstOfMonth(firstDate);
+    const QDate earliest = firstMonth <= lastDate ? firstMonth : current;
     months.clear();
     for (QDate date = lastDate; date >= earliest; date = date.addMonths(-1))
         months.append(QString::asprintf("%02d / %d", date.month(), date.year()));
