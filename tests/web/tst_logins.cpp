@@ -181,6 +181,19 @@ private slots:
         QVERIFY(boss.get("/tovik").isLoginPage());
     }
 
+    void whatALoginLeavesInTheWorkerIsItsOwn()
+    {
+        site.db.setVar("cat_shownWeeks", 2);
+        const auto shownDay = [](Visitor &user) {
+            return user.get("/tovik/catering").captures("page-description\">[^<]*(\\d\\d\\. \\d\\d)\\.").value(0);
+        };
+        Visitor first = site.employee(7);
+        Visitor second = site.employee(8);
+        first.get("/tovik/catering/5");
+        QCOMPARE(shownDay(second), "14. 03");
+        QCOMPARE(shownDay(first), "18. 03");
+    }
+
     void changesThePassword_data()
     {
         QTest::addColumn<QString>("login");
