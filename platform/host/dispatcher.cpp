@@ -43,11 +43,11 @@ void Dispatcher::dispatch(IncomingRequest request, const HttpReply &reply)
     workerFor(request).serve(request, reply);
 }
 
-/// Each path stands for itself and all below it, but "/" for the root alone.
+/// Each path stands for itself and all below it.
 bool Dispatcher::isPluginPath(const QString &path) const
 {
     return std::any_of(paths.begin(), paths.end(), [folder = path + '/'](const QString &served) {
-        return folder.startsWith(served + '/', Qt::CaseInsensitive) && (served != "/" || folder == "//");
+        return folder.startsWith(served.endsWith('/') ? served : served + '/', Qt::CaseInsensitive);
     });
 }
 

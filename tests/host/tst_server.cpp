@@ -104,14 +104,14 @@ private slots:
         }
     }
 
-    void passesOnOnlyThePluginsPaths()
+    void passesOnAllThatLiesBelowThePluginsPaths()
     {
         const TestServer server(db);
         HttpClient client(server.port());
-        for (const char *path : {"/", "/tovik", "/tovik/", "/favicon.ico", "/TOVIK/files/style.css"})
+        for (const char *path : {"/", "/tovik", "/tovik/", "/favicon.ico", "/TOVIK/files/style.css", "/js/jquery.js"})
             QVERIFY2(client.get(path).status == 200, path);
-        for (const char *path : {"/other", "/tovikx", "//tovik", "/files/style.css"})
-            QCOMPARE(client.get(path).body, "404 Not Found\n");
+        // A mistyped address gets a page of the site, not the server's bare refusal.
+        QVERIFY(client.get("/other").body.contains("loginPwd"));
     }
 
     void takesForwardedHeadersOnlyFromATrustedProxy()
