@@ -1,0 +1,39 @@
+#include "dayinfo.h"
+
+#include "tovik.h"
+
+namespace {
+
+constexpr quint8 userDefinedShift = 255;
+
+QString shiftNumber(quint8 shift)
+{
+    if (shift == userDefinedShift)
+        return QStringLiteral("UD");
+    return shift == 0 ? QStringLiteral("-") : QString::number(shift);
+}
+
+} // namespace
+
+void DayInfo::deriveWorkSpan(uint dayLength)
+{
+    if (flexiLeave < flexiEntry)
+        flexiLeave += dayLength;
+    if (fixedLeave < fixedEntry)
+        fixedLeave += dayLength;
+
+    usesFlexi = flexiEntry < flexiLeave && (flexiEntry < fixedEntry || flexiLeave > fixedLeave);
+    workStart = usesFlexi ? qMin(flexiEntry, fixedEntry) : fixedEntry;
+    workEnd = usesFlexi ? qMax(flexiLeave, fixedLeave) : fixedLeave;
+}
+
+QString DayInfo::shiftString(bool numberOnly) const
+{
+    const QString number = shiftNumber(shift);
+    if (numberOnly)
+        return number;
+    if (!hasPlan)
+        return QString("(%1) %2").arg(number, QObject::tr("bez plánu"));
+    return QString("(%1) %2 - %3")
+        .arg(number, TOVIK::tsToTimeStringLimit(fixedEntry), TOVIK::tsToTimeStringLimit(fixedLeave));
+}
