@@ -199,6 +199,149 @@
     </message>
 </context>
 <context>
+    <name>PlanModel</name>
+    <message>
+        <source>voľný deň</source>
+        <translation>freier Tag</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>nenaplánovaný deň</source>
+        <translation>ungeplanter Tag</translation>
+    </message>
+    <message>
+        <source>neukončený deň</source>
+        <translation>unvollständiger Tag</translation>
+    </message>
+    <message>
+        <source>neprepočítaný deň</source>
+        <translation>nicht berechneter Tag</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>außerhalb des Arbeitsverhältnisses</translation>
+    </message>
+    <message>
+        <source>Chyba v plánovaní</source>
+        <translation>Planungsfehler</translation>
+    </message>
+    <message>
+        <source>mimoevidenčný stav</source>
+        <translation>ruhendes Arbeitsverhältnis</translation>
+    </message>
+    <message>
+        <source>Zostatok fondu %1 k %2 [%3]</source>
+        <translation>Stand des Kontos %1 am %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Pracovných dní: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Sviatkov: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Dní pre plánovanie: &lt;b&gt;%3&lt;/b&gt; </source>
+        <translation>Arbeitstage: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Feiertage: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Zu planende Tage: &lt;b&gt;%3&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Naplánovaných pracovných dní: %1</source>
+        <translation>Geplante Arbeitstage: %1</translation>
+    </message>
+    <message>
+        <source>Referenčný fond: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Pracovných dní: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Sviatkov: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Dní pre plánovanie: &lt;b&gt;%4&lt;/b&gt;</source>
+        <translation>Referenzsoll: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Arbeitstage: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Feiertage: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Zu planende Tage: &lt;b&gt;%4&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Standort: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Gruppe: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenzsoll: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Soll: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Differenz: &lt;b&gt;%8&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>sekundy</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Nedodržaný odpočinok</source>
+        <translation>Ruhetage nicht eingehalten</translation>
+    </message>
+    <message>
+        <source>Nedodržaná prestávka medzi zmenami</source>
+        <translation>Ruhezeit zwischen den Schichten nicht eingehalten</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Sekcie</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Povolené sekcie na základe priradených atribútov k zamestnancovi a priradených atribútov k sekciám na stredisku</source>
+        <translation>Erlaubte Bereiche nach den Merkmalen des Mitarbeiters und der Bereiche des Standorts</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Typ pracovného pomeru</source>
+        <translation>Art des Arbeitsverhältnisses</translation>
+    </message>
+    <message>
+        <source>R. fond</source>
+        <translation>Ref.-Soll</translation>
+    </message>
+    <message>
+        <source>Referenčný fond (referenčný denný fond definovaný v skupine vynásobený počtom dní pre plánovanie)</source>
+        <translation>Referenzsoll (das Referenz-Tagessoll der Gruppe mal die Zahl der zu planenden Tage)</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Summe der Tagessollzeiten des Monats</translation>
+    </message>
+    <message>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Súčet plánovaných denných fondov v mesiaci</source>
+        <translation>Summe der geplanten Tagessollzeiten des Monats</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Rozdiel plánu a fondu</source>
+        <translation>Differenz zwischen Plan und Soll</translation>
+    </message>
+    <message>
+        <source>Ž</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
     <name>PresentPeopleModel</name>
     <message>
         <source>Zamestnanec</source>
@@ -306,6 +449,10 @@
     <message>
         <source>POH = Pohotovosť</source>
         <translation>POH = Bereitschaft</translation>
+    </message>
+    <message>
+        <source>bez plánu</source>
+        <translation>ohne Plan</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1879,110 @@ Verfügbare Menge: %2</translation>
     <message>
         <source>Oznámenie bolo odoslané na: %1</source>
         <translation>Eine Benachrichtigung wurde gesendet an: %1</translation>
+    </message>
+    <message>
+        <source>Zmena bola naplánovaná</source>
+        <translation>Die Schicht wurde geplant</translation>
+    </message>
+    <message>
+        <source>Naplánovanie zmeny zlyhalo!</source>
+        <translation>Die Schicht konnte nicht geplant werden!</translation>
+    </message>
+    <message>
+        <source>Plán bol zmazaný</source>
+        <translation>Der Plan wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>Zmazanie plánu zlyhalo!</source>
+        <translation>Der Plan konnte nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Plánované voľno bolo zapísané</source>
+        <translation>Die freien Tage wurden geplant</translation>
+    </message>
+    <message>
+        <source>Zápis plánovaného voľna zlyhal!</source>
+        <translation>Die freien Tage konnten nicht geplant werden!</translation>
+    </message>
+    <message>
+        <source>Uzamknuté dni zostali bez zmeny.</source>
+        <translation>Gesperrte Tage blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo naplánované</source>
+        <translation>Die Unterbrechung wurde geplant</translation>
+    </message>
+    <message>
+        <source>Naplánovanie prerušenia zlyhalo!</source>
+        <translation>Die Unterbrechung konnte nicht geplant werden!</translation>
+    </message>
+    <message>
+        <source>Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!</source>
+        <translation>Die Unterbrechung wurde nicht angelegt - sie muss mit einem Antrag beantragt werden!</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u ktorých by sa fond dostal do záporných čísel: %1)!</source>
+        <translation>Die ganztägige Unterbrechung kann nicht angelegt werden - der Kontostand darf nicht negativ sein (Mitarbeiter, deren Konto ins Minus geriete: %1)!</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Zmena %1 (%2 - %3)</source>
+        <translation>Schicht %1 (%2 - %3)</translation>
+    </message>
+    <message>
+        <source>zmenu</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>voľný deň</source>
+        <translation>freier Tag</translation>
+    </message>
+    <message>
+        <source>zmazať plán</source>
+        <translation>Plan löschen</translation>
+    </message>
+    <message>
+        <source>Plánovať</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
+        <source>Naplánovať prerušenie</source>
+        <translation>Unterbrechung planen</translation>
+    </message>
+    <message>
+        <source>Zapísať</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete v označených dňoch naplánovať zmenu &lt;/br&gt;%1</source>
+        <translation>Möchten Sie an den markierten Tagen wirklich diese Schicht planen: &lt;/br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Naplánovať zmenu</source>
+        <translation>Schicht planen</translation>
+    </message>
+    <message>
+        <source>Naplánovať voľný deň</source>
+        <translation>Freien Tag planen</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete označené dni naplánovať ako voľné</source>
+        <translation>Möchten Sie die markierten Tage wirklich als frei planen</translation>
+    </message>
+    <message>
+        <source>Zmazať plán</source>
+        <translation>Plan löschen</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete zmazať plán v označených dňoch</source>
+        <translation>Möchten Sie den Plan der markierten Tage wirklich löschen</translation>
     </message>
 </context>
 </TS>

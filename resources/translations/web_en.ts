@@ -199,6 +199,149 @@
     </message>
 </context>
 <context>
+    <name>PlanModel</name>
+    <message>
+        <source>voľný deň</source>
+        <translation>day off</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>nenaplánovaný deň</source>
+        <translation>unplanned day</translation>
+    </message>
+    <message>
+        <source>neukončený deň</source>
+        <translation>unfinished day</translation>
+    </message>
+    <message>
+        <source>neprepočítaný deň</source>
+        <translation>day not recalculated</translation>
+    </message>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>outside the employment</translation>
+    </message>
+    <message>
+        <source>Chyba v plánovaní</source>
+        <translation>Planning error</translation>
+    </message>
+    <message>
+        <source>mimoevidenčný stav</source>
+        <translation>out of registration</translation>
+    </message>
+    <message>
+        <source>Zostatok fondu %1 k %2 [%3]</source>
+        <translation>Balance of the fund %1 on %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Pracovných dní: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Sviatkov: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Dní pre plánovanie: &lt;b&gt;%3&lt;/b&gt; </source>
+        <translation>Working days: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Holidays: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Days to plan: &lt;b&gt;%3&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>Naplánovaných pracovných dní: %1</source>
+        <translation>Planned working days: %1</translation>
+    </message>
+    <message>
+        <source>Referenčný fond: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Pracovných dní: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Sviatkov: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Dní pre plánovanie: &lt;b&gt;%4&lt;/b&gt;</source>
+        <translation>Reference fund: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Working days: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Holidays: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Days to plan: &lt;b&gt;%4&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Branch: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fund: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>sekundy</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Nedodržaný odpočinok</source>
+        <translation>Too few days of rest</translation>
+    </message>
+    <message>
+        <source>Nedodržaná prestávka medzi zmenami</source>
+        <translation>Too short a pause between shifts</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Zamestnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Stredisko</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Sekcie</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Povolené sekcie na základe priradených atribútov k zamestnancovi a priradených atribútov k sekciám na stredisku</source>
+        <translation>The sections allowed by the employee&apos;s attributes and those of the branch&apos;s sections</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Typ pracovného pomeru</source>
+        <translation>Type of employment</translation>
+    </message>
+    <message>
+        <source>R. fond</source>
+        <translation>Ref. fund</translation>
+    </message>
+    <message>
+        <source>Referenčný fond (referenčný denný fond definovaný v skupine vynásobený počtom dní pre plánovanie)</source>
+        <translation>Reference fund (the group&apos;s reference daily fund times the number of days to plan)</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fund</translation>
+    </message>
+    <message>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Total of the month&apos;s daily funds</translation>
+    </message>
+    <message>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Súčet plánovaných denných fondov v mesiaci</source>
+        <translation>Total of the month&apos;s planned daily funds</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Rozdiel plánu a fondu</source>
+        <translation>Difference between plan and fund</translation>
+    </message>
+    <message>
+        <source>Ž</source>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
     <name>PresentPeopleModel</name>
     <message>
         <source>Zamestnanec</source>
@@ -306,6 +449,10 @@
     <message>
         <source>POH = Pohotovosť</source>
         <translation>POH = Standby</translation>
+    </message>
+    <message>
+        <source>bez plánu</source>
+        <translation>no plan</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1879,110 @@ Available quantity: %2</translation>
     <message>
         <source>Oznámenie bolo odoslané na: %1</source>
         <translation>A notification was sent to: %1</translation>
+    </message>
+    <message>
+        <source>Zmena bola naplánovaná</source>
+        <translation>The shift has been planned</translation>
+    </message>
+    <message>
+        <source>Naplánovanie zmeny zlyhalo!</source>
+        <translation>Planning the shift failed!</translation>
+    </message>
+    <message>
+        <source>Plán bol zmazaný</source>
+        <translation>The plan has been deleted</translation>
+    </message>
+    <message>
+        <source>Zmazanie plánu zlyhalo!</source>
+        <translation>Deleting the plan failed!</translation>
+    </message>
+    <message>
+        <source>Plánované voľno bolo zapísané</source>
+        <translation>The days off have been planned</translation>
+    </message>
+    <message>
+        <source>Zápis plánovaného voľna zlyhal!</source>
+        <translation>Planning the days off failed!</translation>
+    </message>
+    <message>
+        <source>Uzamknuté dni zostali bez zmeny.</source>
+        <translation>Locked days were left unchanged.</translation>
+    </message>
+    <message>
+        <source>Prerušenie bolo naplánované</source>
+        <translation>The interruption has been planned</translation>
+    </message>
+    <message>
+        <source>Naplánovanie prerušenia zlyhalo!</source>
+        <translation>Planning the interruption failed!</translation>
+    </message>
+    <message>
+        <source>Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!</source>
+        <translation>The interruption was not created - it has to be asked for with a request!</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u ktorých by sa fond dostal do záporných čísel: %1)!</source>
+        <translation>The all-day interruption cannot be created - the fund&apos;s balance must not be negative (employees whose fund would go negative: %1)!</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Zmena %1 (%2 - %3)</source>
+        <translation>Shift %1 (%2 - %3)</translation>
+    </message>
+    <message>
+        <source>zmenu</source>
+        <translation>shift</translation>
+    </message>
+    <message>
+        <source>prerušenie</source>
+        <translation>interruption</translation>
+    </message>
+    <message>
+        <source>voľný deň</source>
+        <translation>day off</translation>
+    </message>
+    <message>
+        <source>zmazať plán</source>
+        <translation>delete plan</translation>
+    </message>
+    <message>
+        <source>Plánovať</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Naplánovať prerušenie</source>
+        <translation>Plan an interruption</translation>
+    </message>
+    <message>
+        <source>Zapísať</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete v označených dňoch naplánovať zmenu &lt;/br&gt;%1</source>
+        <translation>Do you really want to plan this shift on the selected days: &lt;/br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Naplánovať zmenu</source>
+        <translation>Plan a shift</translation>
+    </message>
+    <message>
+        <source>Naplánovať voľný deň</source>
+        <translation>Plan a day off</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete označené dni naplánovať ako voľné</source>
+        <translation>Do you really want to plan the selected days as days off</translation>
+    </message>
+    <message>
+        <source>Zmazať plán</source>
+        <translation>Delete the plan</translation>
+    </message>
+    <message>
+        <source>Naozaj si prejete zmazať plán v označených dňoch</source>
+        <translation>Do you really want to delete the plan of the selected days</translation>
     </message>
 </context>
 </TS>

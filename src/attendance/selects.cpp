@@ -14,11 +14,6 @@ Markup idAttribute(const QString &id)
     return id.isEmpty() ? Markup() : fillHtml(R"(id="%1")", id);
 }
 
-bool isOfferedToday(const ShiftRecord &shift, const GroupRecord &group)
-{
-    return (!group.type || shift.dow == Clock::today().dayOfWeek()) && shift.shift <= group.shifts && shift.fond;
-}
-
 } // namespace
 
 Markup WebWorker::htmlSelectInters(uint selectedIid, bool requestTypes, bool disabled, int *segment, const QString &id,
@@ -60,8 +55,8 @@ Markup WebWorker::htmlSelectShifts(const QString &selected, const QString &id, b
     const GroupRecord group = DBHelper::loadGroup(uid, true);
 
     Markup options;
-    for (const ShiftRecord &shift : group.shiftMap) {
-        if (isOfferedToday(shift, group))
+    for (const ShiftRecord &shift : group.shiftsOfWeekday(Clock::today().dayOfWeek())) {
+        if (shift.fond)
             options +=
                 "      "_html
                 + htmlOption(shift.key(), shiftLabel(QString("%1.").arg(shift.shift), PlanRecord::fromShift(shift)),

@@ -117,6 +117,16 @@ ShiftRecord GroupRecord::shiftOn(uint day, quint8 number) const
     return shiftMap.value(TOVIK::shiftKeyFromNum(day, number, type));
 }
 
+QList<ShiftRecord> GroupRecord::shiftsOfWeekday(int weekday) const
+{
+    QList<ShiftRecord> inUse;
+    for (const ShiftRecord &shift : shiftMap) {
+        if ((!type || shift.dow == weekday) && shift.shift <= shifts)
+            inUse.append(shift);
+    }
+    return inUse;
+}
+
 uint GroupRecord::allDayReference() const
 {
     return refFund && refFundAllDay && refFundValue > 0 ? uint(refFundValue) : 0;

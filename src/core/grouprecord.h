@@ -110,6 +110,8 @@ struct GroupRecord
 
     /// The shift of that number on a day; all 0 when the group has none.
     ShiftRecord shiftOn(uint day, quint8 number) const;
+    /// The shifts in use on an ISO weekday, in the order of their keys.
+    QList<ShiftRecord> shiftsOfWeekday(int weekday) const;
     /// The length that the group gives to all-day absences; 0 when it leaves that to the plan.
     uint allDayReference() const;
 };

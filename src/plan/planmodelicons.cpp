@@ -69,7 +69,8 @@ QPixmap PlanModel::dayIcon(const DayInfo &day) const
     const QColor color = day.sectionColor.isValid() ? day.sectionColor : Qt::transparent;
     QPixmap &icon = dayIcons[{color.rgba(), day.hasRequest}];
     if (icon.isNull())
-        icon = createSectionColorIcon(day.sectionColor, false, day.hasRequest ? dayRequest : daySection, day.hasRequest);
+        icon =
+            createSectionColorIcon(day.sectionColor, false, day.hasRequest ? dayRequest : daySection, day.hasRequest);
     return icon;
 }
 

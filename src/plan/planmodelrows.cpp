@@ -9,7 +9,8 @@ QString PlanModel::groupJoin() const
 {
     if (!useGroupsPlan)
         return "LEFT JOIN `groups` g ON g.gid = p.gid";
-    return QString("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = %1 LEFT JOIN `groups` g ON g.gid = gm.gid")
+    return QString(
+               "LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = %1 LEFT JOIN `groups` g ON g.gid = gm.gid")
         .arg(month);
 }
 
@@ -78,7 +79,8 @@ void PlanModel::loadSections()
     if (uidRows.isEmpty())
         return;
 
-    SqlResult person = Sql(db, "PlanModel::refresh() [sections]:").exec(R"(
+    SqlResult person = Sql(db, "PlanModel::refresh() [sections]:")
+                           .exec(R"(
         SELECT m.uid, GROUP_CONCAT(DISTINCT s.color ORDER BY s.secid) colors,
             GROUP_CONCAT(DISTINCT s.secid ORDER BY s.secid) ids, GROUP_CONCAT(DISTINCT s.name ORDER BY s.secid) names
         FROM brape m
@@ -86,7 +88,8 @@ void PlanModel::loadSections()
         JOIN bas ON bas.bid = m.bid AND bas.attrid = pa.attrid
         JOIN sections s ON s.secid = bas.secid
         WHERE m.uid IN (?)
-        GROUP BY m.uid)", uidRows.uniqueKeys());
+        GROUP BY m.uid)",
+                                 uidRows.uniqueKeys());
     while (person.next()) {
         const uint uid = person.value("uid").toUInt();
         for (const int row : uidRows.values(uid))

@@ -83,7 +83,7 @@ private:
     {
         Markup &image = images[icon.cacheKey()];
         if (image.isEmpty() && !icon.isNull())
-            image = inlineImage(icon.pixmap(iconSize, iconSize).toImage()) + " "_html;
+            image = htmlInlineImage(icon.pixmap(iconSize, iconSize).toImage()) + " "_html;
         return image;
     }
 

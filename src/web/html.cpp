@@ -1,5 +1,7 @@
 #include "html.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QUrl>
@@ -107,6 +109,14 @@ Markup htmlOptions(const QSqlQueryModel &list, const char *idColumn, uint select
 Markup htmlHiddenField(const char *name, const Html &value)
 {
     return fillHtml("<input type=\"hidden\" name=\"%1\" value=\"%2\">\n", name, value);
+}
+
+Markup htmlInlineImage(const QImage &image)
+{
+    QBuffer png;
+    if (!image.save(&png, "PNG"))
+        return {};
+    return fillHtml(R"(<img src="data:image/png;base64,%1">)", QString::fromLatin1(png.data().toBase64()));
 }
 
 Markup scriptString(const QString &text)

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+class QImage;
 class QSqlQueryModel;
 
 /// A piece of HTML. Plain text becomes markup only by being escaped, so a page that is put together from Markup shows
@@ -88,6 +89,9 @@ Markup htmlOptions(const QSqlQueryModel &list, const char *idColumn, uint select
 
 /// A hidden input, on a line of its own.
 Markup htmlHiddenField(const char *name, const Html &value);
+
+/// An image that travels inside the page, as PNG. Encoding is slow: do it once for each distinct image.
+Markup htmlInlineImage(const QImage &image);
 
 /// A text as a quoted JavaScript string for the inside of a script element.
 Markup scriptString(const QString &text);

@@ -19,6 +19,8 @@ const Form forms[] = {
     {"addEmployeeNote", &WebWorker::processEmployeeNoteForm, &WebWorker::mayOpenAttendance},
     {"writeEntranceForm", &WebWorker::processWriteEntranceForm},
     {"optionsForm", &WebWorker::processOptionsForm},
+    {"planEntranceForm", &WebWorker::processPlanEntranceForm, &WebWorker::maySeePlan},
+    {"planEditForm", &WebWorker::processPlanEditForm, &WebWorker::maySeePlan},
 };
 
 /// The pages below "/tovik/<name>".
@@ -29,8 +31,11 @@ struct Section
 };
 
 const Section sections[] = {
-    {"attendance", &WebWorker::routeAttendance}, {"catering", &WebWorker::routeCatering},
-    {"password", &WebWorker::routePassword},     {"options", &WebWorker::routeOptions},
+    {"attendance", &WebWorker::routeAttendance},
+    {"catering", &WebWorker::routeCatering},
+    {"plan", &WebWorker::routePlan},
+    {"password", &WebWorker::routePassword},
+    {"options", &WebWorker::routeOptions},
     {"requests", &WebWorker::routeRequests},
 };
 

@@ -17,6 +17,7 @@
 #include <optional>
 
 class ComboModelPeople;
+class PlanSelection;
 class PresentPeopleModel;
 class QColor;
 class QDomDocument;
@@ -27,7 +28,9 @@ class TovikDbSettings;
 class Transaction;
 enum class MailAction;
 enum class MailRecipient;
+struct AllDayWrite;
 struct BranchMenu;
+struct ColorInfo;
 struct HttpRequest;
 struct InterruptionSpan;
 struct MonthOverview;
@@ -419,6 +422,43 @@ public:
                        Transaction &transaction);
 
     // ---- Plan ----
+
+    // plan/planpage.cpp
+    bool maySeePlan() const;
+    /// The right to the toolbar and to all-day interruptions.
+    bool mayUsePlanToolbar() const;
+    /// The right to plan and to delete plans. For this one the supervisor too needs an editor's status.
+    bool mayEditPlan() const;
+    void reportMissingPlanRight();
+    DirectAnswer routePlan(HttpRequest &request);
+    Markup htmlPlanPage();
+    Markup htmlPlanFilterForm();
+    Markup htmlColorLegend(const QList<ColorInfo> &entries) const;
+
+    // plan/plantools.cpp
+    Markup htmlPlanToolbar();
+    Markup htmlPlanEntranceForm(const Markup &shiftOptions) const;
+    Markup htmlPlanEditTools() const;
+    Markup htmlPlanEditModalQuestion(const QString &idSuffix, const QString &title, const Html &question) const;
+    Markup htmlPlanEditForm() const;
+
+    // plan/planeditform.cpp. The writes take the posted selection, and return the affected rows; 0 after a failure.
+    bool processPlanEditForm(const QVariantMap &post);
+    /// Says nothing for a negative count, which stands for a refusal that has been explained.
+    void reportPlanWrite(int changedRows, const QString &success, const QString &failure);
+    /// The selected days that are not locked, of the administrator's own people. Logs under the operation's name.
+    PlanSelection writableDays(const QString &days, const char *operation);
+    /// A shift that the group lacks on a day, such as shift 0, is planned as a day off.
+    int dbMakePlanFromShift(uint gid, quint8 shift, const QString &days);
+    /// Deletes the days' manual interruption records too.
+    int dbDeletePlan(const QString &days);
+
+    // plan/planentranceform.cpp
+    bool processPlanEntranceForm(const QVariantMap &post);
+    /// Negative when it was refused and the reason has been queued.
+    int dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString &days);
+    bool fundsAllow(uint iid, const AllDayWrite &write);
+    int dbSaveAllDayInter(const AllDayWrite &write);
 
     // ---- Catering ----
 

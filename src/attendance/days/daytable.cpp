@@ -3,8 +3,6 @@
 #include "attendancesqlmodel.h"
 #include "daystyle.h"
 
-#include <QBuffer>
-
 namespace {
 
 using Column = AttendanceDay::Column;
@@ -58,7 +56,7 @@ Markup lockIcon(int lock)
     static const QMap<int, Markup> icons = [] {
         QMap<int, Markup> encoded;
         for (auto image = dayLockImages().begin(); image != dayLockImages().end(); ++image)
-            encoded.insert(image.key(), inlineImage(image.value()) + " "_html);
+            encoded.insert(image.key(), htmlInlineImage(image.value()) + " "_html);
         return encoded;
     }();
     return icons.value(lock);
@@ -105,14 +103,6 @@ Markup table(const char *id, const char *classes, const Markup &lastHeadCells, c
 }
 
 } // namespace
-
-Markup inlineImage(const QImage &image)
-{
-    QBuffer png;
-    if (!image.save(&png, "PNG"))
-        return {};
-    return fillHtml(R"(<img src="data:image/png;base64,%1">)", QString::fromLatin1(png.data().toBase64()));
-}
 
 void loadDays(AttendanceSqlModel &model, const QSqlDatabase &db, uint uid, const QVariantMap &person, qint64 from,
               qint64 to)

@@ -5,7 +5,6 @@
 #include <QVariantMap>
 
 class AttendanceSqlModel;
-class QImage;
 class QSqlDatabase;
 
 // The table of days, which the month overview and the day detail share.
@@ -21,9 +20,6 @@ QString dayDetailUrl(const QString &urlPrefix, qint64 day);
 Markup htmlMonthTable(const AttendanceSqlModel &model, const QString &urlPrefix);
 /// The times alone.
 Markup htmlDayTable(const AttendanceSqlModel &model);
-
-/// An image element that carries its picture; nothing for a null image.
-Markup inlineImage(const QImage &image);
 
 /// A statement of a page's script by which a click on a row of a table leads to an address plus the row's id.
 Markup rowClickStatement(const char *tableId, const QString &url);

@@ -1,0 +1,150 @@
+// Planning shifts and days off on the selected cells, and deleting their plan.
+
+#include "dbhelper.h"
+#include "planselection.h"
+#include "planstore.h"
+#include "sql.h"
+#include "transaction.h"
+#include "webworker.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+/// The number of rows deleted, or -1.
+int deletePlanRows(const QSqlDatabase &db, const PlanSelection &selection)
+{
+    const auto plans = selection.loadPlans(db, "WebWorker::dbDeletePlan() Prepare [plan] FAILED - SQL Error:");
+    if (!plans)
+        return -1;
+    QList<uint> ids;
+    for (const PlanRecord &plan : *plans)
+        ids.append(plan.id);
+    return Sql(db, "WebWorker::dbDeletePlan() SQL Error:").exec("DELETE FROM plan WHERE id IN (?)", ids).rowsAffected();
+}
+
+/// The same for the interruption records that were written by hand or by an approval.
+int deleteManualRecords(const QSqlDatabase &db, const PlanSelection &selection)
+{
+    const auto ids =
+        selection.loadRecordIds(db, "WebWorker::dbDeletePlan() Prepare [atten_data] FAILED - SQL Error:", "man = 1");
+    if (!ids)
+        return -1;
+    return Sql(db, "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED!")
+        .exec("DELETE FROM atten_data WHERE id IN (?) AND `lock` = 0", ids->values())
+        .rowsAffected();
+}
+
+} // namespace
+
+bool WebWorker::processPlanEditForm(const QVariantMap &post)
+{
+    trace(1, "processPlanEditForm()");
+    if (!mayEditPlan()) {
+        reportMissingPlanRight();
+        return false;
+    }
+
+    const QString mode = post.value("mode").toString();
+    const QString days = post.value("days").toString();
+    if (mode == "shift") {
+        const uint gid = post.value("gid").toUInt();
+        const quint8 shift = quint8(post.value("shift").toUInt());
+        trace(2, "processPlanEditForm() mode: '%s', gid: %u, shift: %u, days: %s", qUtf8Printable(mode), gid, shift,
+              qUtf8Printable(days));
+        reportPlanWrite(dbMakePlanFromShift(gid, shift, days), tr("Zmena bola naplánovaná"),
+                        tr("Naplánovanie zmeny zlyhalo!"));
+        return false;
+    }
+
+    trace(2, "processPlanEditForm() mode: '%s', days: %s", qUtf8Printable(mode), qUtf8Printable(days));
+    if (mode == "delete") {
+        reportPlanWrite(dbDeletePlan(days), tr("Plán bol zmazaný"), tr("Zmazanie plánu zlyhalo!"));
+    } else {
+        reportPlanWrite(dbMakePlanFromShift(0, 0, days), tr("Plánované voľno bolo zapísané"),
+                        tr("Zápis plánovaného voľna zlyhal!"));
+    }
+    return false;
+}
+
+void WebWorker::reportPlanWrite(int changedRows, const QString &success, const QString &failure)
+{
+    if (changedRows > 0)
+        setMessage(success, Message::Info);
+    else if (changedRows == 0)
+        setMessage(failure, Message::Warning);
+}
+
+PlanSelection WebWorker::writableDays(const QString &days, const char *operation)
+{
+    if (days.isEmpty()) {
+        qCritical("%s - NO days!", operation);
+        return {};
+    }
+    QJsonParseError error;
+    PlanSelection selection = PlanSelection::fromJson(QJsonDocument::fromJson(days.toUtf8(), &error));
+    if (error.error != QJsonParseError::NoError) {
+        qCritical("%s - JSON parse ERROR (at: %u): %s", operation, error.offset, qUtf8Printable(error.errorString()));
+        return {};
+    }
+
+    uint person = 0;
+    bool allowed = false;
+    selection.removeIf([&](const SelectedDay &cell) {
+        if (std::exchange(person, cell.uid) != cell.uid) {
+            allowed = checkCurAdminUid(cell.uid, false);
+            if (allowed)
+                trace(2, "%s - processing uid: %u", operation, cell.uid);
+        }
+        if (allowed)
+            trace(2, "%s - processing day: %u", operation, cell.day);
+        return !allowed;
+    });
+
+    const int selected = selection.size();
+    if (selected == 0 || !selection.removeLockedDays(database, QByteArray(operation) + " - SQL ERROR:"))
+        return {};
+    if (selection.size() < selected)
+        setMessage(tr("Uzamknuté dni zostali bez zmeny."), Message::Warning);
+    return selection;
+}
+
+int WebWorker::dbMakePlanFromShift(uint gid, quint8 shift, const QString &days)
+{
+    trace(1, "WebWorker::dbMakePlanFromShift(gid: %u, shift: %u)", gid, shift);
+    const PlanSelection selection = writableDays(days, "WebWorker::dbMakePlanFromShift()");
+    if (selection.isEmpty())
+        return 0;
+
+    DBHelper::database = database;
+    const GroupRecord group = gid != 0 && shift != 0 ? DBHelper::loadGroup(gid) : GroupRecord();
+    QVector<PlanRecord> plans;
+    for (const SelectedDay &cell : selection)
+        plans.append(cell.planFrom(group.shiftOn(cell.day, shift)));
+
+    const int changed = savePlanDays(database, "WebWorker::dbMakePlanFromShift() SQL Error:", plans);
+    if (changed < 0)
+        return 0;
+    if (!setLastCalcMulti(selection.firstDays()))
+        qWarning("WebWorker::dbMakePlanFromShift() - setLastCalcMulti return FALSE!");
+    return changed;
+}
+
+int WebWorker::dbDeletePlan(const QString &days)
+{
+    trace(1, "WebWorker::dbDeletePlan()");
+    const PlanSelection selection = writableDays(days, "WebWorker::dbDeletePlan()");
+    if (selection.isEmpty())
+        return 0;
+
+    Transaction transaction(database);
+    const int plans = transaction ? deletePlanRows(database, selection) : -1;
+    if (plans < 0)
+        return 0;
+    const int records = deleteManualRecords(database, selection);
+    if (records < 0 || plans + records == 0)
+        return 0;
+    if (!setLastCalcMulti(selection.firstDays()))
+        qWarning("WebWorker::dbDeletePlan() setLastCalcMulti return FALSE!");
+    return transaction.commit() ? plans + records : 0;
+}

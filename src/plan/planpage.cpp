@@ -1,0 +1,126 @@
+#include "clock.h"
+#include "combomodelgroups.h"
+#include "planmodel.h"
+#include "plantable.h"
+#include "tovik.h"
+#include "webworker.h"
+
+namespace {
+
+/// The first day of the month that an entry of the month list names, or else of this month.
+QDate firstDayOf(const QString &listEntry)
+{
+    const QDate listed = QDate::fromString(listEntry, "MM / yyyy");
+    const QDate date = listed.isValid() ? listed : Clock::today();
+    return {date.year(), date.month(), 1};
+}
+
+} // namespace
+
+bool WebWorker::maySeePlan() const
+{
+    return loginData.isAdmin
+           && (curAdmin.isSupervisor() || (curAdmin.checkPerm(PermAttendance) && curAdmin.status != 0));
+}
+
+bool WebWorker::mayUsePlanToolbar() const
+{
+    return maySeePlan() && (curAdmin.isSupervisor() || curAdmin.status >= LoginInfo::editorStatus);
+}
+
+bool WebWorker::mayEditPlan() const
+{
+    return maySeePlan() && curAdmin.status >= LoginInfo::editorStatus;
+}
+
+void WebWorker::reportMissingPlanRight()
+{
+    setMessage(tr("Na zobrazenie stránky nemáte dostatočné oprávnenia"), Message::Error);
+}
+
+DirectAnswer WebWorker::routePlan(HttpRequest &)
+{
+    generateMonths();
+    setPageData(PagePart::Title, tr("Plán dochádzky"));
+    setPageData(PagePart::Description, months.value(curMonthIdx));
+    setPageData(PagePart::Body, htmlPlanPage());
+    addScriptFile("plan.js");
+    return std::nullopt;
+}
+
+Markup WebWorker::htmlPlanPage()
+{
+    trace(1, "WebWorker::htmlPlanPage()");
+    if (!maySeePlan()) {
+        reportMissingPlanRight();
+        return htmlErrorPage(403);
+    }
+
+    const QDate first = firstDayOf(months.value(curMonthIdx));
+    trace(2, "WebWorker::htmlPlanPage() Date: %s", qUtf8Printable(first.toString()));
+
+    PlanModel model(this);
+    model.setRestrictedAid(curAdmin.aid);
+    model.dateFrom = uint(TOVIK::midnightFromDate(first));
+    model.dateTo = uint(TOVIK::midnightFromDate(first.addMonths(1)));
+    model.setGroupID(groupId);
+    model.setDB(database);
+    model.setUseGroupsPlan(groupsPlanEnabled);
+    model.setRequestsEnabled(true);
+    model.refresh();
+
+    if (mayEditPlan())
+        appendPageDataStr(PagePart::Closure, htmlPlanEditTools());
+    const Markup toolbar = htmlPlanToolbar();
+    return fillHtml(
+        R"(<div class="row filter"><div class="col-md-6 col-sm12">%1</div><div class="col-md-6 col-sm-12">%2</div></div>
+<div class="row fadeIn animated">
+<div class="col-xs-12"><div class="table-container">%3</div></div></div>
+<div class="row"><div class="col-xs-12"><div>&nbsp;</div>%4</div></div>
+<div class="col-xs-12 text-right"><a href="%5/tovik/plan" class="btn btn-default btn-sm" title="%6">
+<i class="fa fa-refresh "></i></a></div>
+
+)",
+        htmlPlanFilterForm(), toolbar, htmlPlanTable(model, groupId == 0), htmlColorLegend(model.getColors().values()),
+        urlPrefix, tr("Obnoviť"));
+}
+
+Markup WebWorker::htmlPlanFilterForm()
+{
+    Markup monthOptions;
+    for (int i = 0; i < months.size(); ++i)
+        monthOptions += htmlOption(i, months[i], i == curMonthIdx);
+
+    ComboModelGroups groups(this);
+    groups.setShowAll(true);
+    groups.setDB(database);
+    groups.refresh();
+
+    appendPageDataStr(PagePart::Scripts, R"(<script>
+jQuery(function ($) {
+    $('#groupSel, #monthSel').change(function () { $('#planfilterform').submit(); });
+    $('#planFilterBut').hide();
+});
+</script>
+)"_html);
+    return fillHtml(R"(<form id="planfilterform" name="planfilter" action="%1/tovik/plan" method="post">
+<div class="row"><div class="col-xs-12">
+    <select title="%2" name="monthIdx" id="monthSel">
+%3    </select>&nbsp;&nbsp;&nbsp;
+    <select title="%4" name="groupId" id="groupSel">
+%5    </select>&nbsp;&nbsp;&nbsp;
+    <button type="submit" id="planFilterBut" name="apply" class="btn btn-sm btn-info">%6</button>
+</div></div></form>
+)",
+                    urlPrefix, tr("Mesiac"), monthOptions, tr("Skupina"), htmlOptions(groups, "gid", groupId),
+                    tr("Potvrdiť"));
+}
+
+Markup WebWorker::htmlColorLegend(const QList<ColorInfo> &entries) const
+{
+    trace(1, "WebWorker::htmlColorLegend(%d)", entries.size());
+    Markup items;
+    for (const ColorInfo &entry : entries)
+        items += fillHtml(R"(<div class="item">%1 %2</div>)", getColorIcon(entry.color.name(), {}), entry.text);
+    return fillHtml(R"(<div class="legend">%1</div>)", items);
+}

@@ -1,0 +1,116 @@
+#include "planselection.h"
+
+#include "attendays.h"
+#include "sql.h"
+#include "tovik.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+/// 0 for what is no unsigned number.
+uint dayFrom(const QVariant &element)
+{
+    const qint64 number = element.toLongLong();
+    return number == uint(number) ? uint(number) : 0;
+}
+
+} // namespace
+
+PlanRecord SelectedDay::planFrom(const ShiftRecord &shift) const
+{
+    PlanRecord plan = PlanRecord::fromShift(shift);
+    plan.uid = uid;
+    plan.day = day;
+    return plan;
+}
+
+PlanSelection PlanSelection::fromJson(const QJsonDocument &document)
+{
+    PlanSelection selection;
+    QSet<SelectedDay> seen;
+    const QVariantMap members = document.toVariant().toMap();
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        const uint uid = member.key().startsWith('u') ? member.key().midRef(1).toUInt() : 0;
+        for (const QVariant &element : member->toList()) {
+            const SelectedDay cell{uid, dayFrom(element)};
+            if (cell.uid != 0 && cell.day != 0 && !seen.contains(cell)) {
+                seen.insert(cell);
+                selection.cells.append(cell);
+            }
+        }
+    }
+    return selection;
+}
+
+QMap<uint, uint> PlanSelection::firstDays() const
+{
+    QMap<uint, uint> first;
+    for (const auto &[uid, day] : cells)
+        first[uid] = qMin(day, first.value(uid, day));
+    return first;
+}
+
+std::pair<uint, uint> PlanSelection::span() const
+{
+    if (cells.isEmpty())
+        return {};
+    const auto [first, last] =
+        std::minmax_element(begin(), end(), [](const SelectedDay &a, const SelectedDay &b) { return a.day < b.day; });
+    return {first->day, last->day};
+}
+
+bool PlanSelection::removeLockedDays(const QSqlDatabase &db, const char *label)
+{
+    const auto [first, last] = span();
+    const auto locked = loadLockedDays(db, label, people(), first, last);
+    if (!locked)
+        return false;
+    // A posted day need not be a midnight.
+    removeIf([&](const SelectedDay &cell) {
+        return locked->contains(cell.uid) && locked->value(cell.uid).contains(TOVIK::midnightFromTs(cell.day));
+    });
+    return true;
+}
+
+std::optional<QHash<SelectedDay, PlanRecord>> PlanSelection::loadPlans(const QSqlDatabase &db, const char *label) const
+{
+    const auto [first, last] = span();
+    SqlResult row =
+        Sql(db, label).exec("SELECT * FROM plan WHERE uid IN (?) AND day BETWEEN ? AND ?", people(), first, last);
+    if (!row)
+        return std::nullopt;
+
+    const QSet<SelectedDay> selected(begin(), end());
+    QHash<SelectedDay, PlanRecord> plans;
+    while (row.next()) {
+        const PlanRecord plan = PlanRecord::fromRow(row);
+        if (const SelectedDay cell{plan.uid, plan.day}; selected.contains(cell))
+            plans.insert(cell, plan);
+    }
+    return plans;
+}
+
+std::optional<QMultiHash<SelectedDay, uint>> PlanSelection::loadRecordIds(const QSqlDatabase &db, const char *label,
+                                                                          const char *condition) const
+{
+    const auto [first, last] = span();
+    SqlResult row = Sql(db, label).exec(
+        QString("SELECT id, uid, `from` FROM atten_data WHERE uid IN (?) AND `from` >= ? AND `from` < ? AND ")
+            + condition,
+        people(), first, TOVIK::nextMidnight(last));
+    if (!row)
+        return std::nullopt;
+
+    std::multimap<std::pair<uint, qint64>, uint> idsByStart;
+    while (row.next())
+        idsByStart.insert({{row.value("uid").toUInt(), row.value("from").toLongLong()}, row.value("id").toUInt()});
+
+    QMultiHash<SelectedDay, uint> ids;
+    for (const SelectedDay &cell : cells) {
+        const auto nextDay = idsByStart.lower_bound({cell.uid, TOVIK::nextMidnight(cell.day)});
+        for (auto record = idsByStart.lower_bound({cell.uid, cell.day}); record != nextDay; ++record)
+            ids.insert(cell, record->second);
+    }
+    return ids;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "html.h"
+
+class PlanModel;
+
+/// The grid as the table "plan". A row's id is the person's uid and a day cell's id its midnight, which is how plan.js
+/// tells what is selected.
+Markup htmlPlanTable(const PlanModel &model, bool showGroup);
