@@ -240,10 +240,6 @@ public:
     // attendance/detail/detailpage.cpp
     Markup htmlDetailPage(uint day);
 
-    // attendance/detail/dayrecords.cpp
-    bool dbIsEmployeeNote() const;
-    QString dbGetEmployeeNote(uint day, uint personUid) const;
-
     // attendance/present/presentpage.cpp
     Markup htmlPresentPage();
     Markup presentModelToHtml(const PresentPeopleModel *model, const QString &caption, const QString &eventTitle) const;
@@ -282,6 +278,20 @@ public:
     /// Today's shifts in the group of the person in view; the values are keys of its shift map.
     Markup htmlSelectShifts(const QString &selected, const QString &id, bool readonly) const;
 
+    // attendance/store/entrancestore.cpp
+    bool dbSaveEntrance(QVariantMap &entrance);
+    QVariantMap dbGetEntrance(uint id) const;
+    QVariantMap dbGetDeletableEntrance(uint id) const;
+    bool dbDeleteEntrance(uint id, bool realDelete);
+    bool dbDelEntrance(uint id);
+    static QString directionWord(uint type);
+    QString getEntranceTitle(const QVariantMap &entrance) const;
+
+    // attendance/store/employeenotes.cpp
+    bool dbIsEmployeeNote() const;
+    QString dbGetEmployeeNote(uint day, uint personUid) const;
+    bool dbSaveEmployeeNote(QVariantMap &note);
+
     // attendance/store/interruptionrecords.cpp
     QVariantMap dbGetADR(uint id) const;
     bool dbSaveADR(QVariantMap &data);
@@ -298,24 +308,13 @@ public:
     bool dbIsDayOpen(uint moment) const;
     bool dbIsInter(uint iid) const;
 
-    // attendance/corrections/interruptionpages.cpp
+    // attendance/corrections/interruptionforms.cpp
     Markup htmlInterForm(uint adrId, const QVariantMap &post, bool allDay);
     Markup htmlDeleteInterForm(uint adrId);
-
-    // attendance/corrections/interruptionforms.cpp
     bool processInterForm(const QVariantMap &post);
     std::optional<InterruptionSpan> postedSpan(const QVariantMap &post) const;
     bool fundCovers(uint iid, const InterruptionSpan &span) const;
     bool processDeleteInterForm(const QVariantMap &post);
-
-    // attendance/store/entrancestore.cpp
-    bool dbSaveEntrance(QVariantMap &entrance);
-    QVariantMap dbGetEntrance(uint id) const;
-    QVariantMap dbGetDeletableEntrance(uint id) const;
-    bool dbDeleteEntrance(uint id, bool realDelete);
-    bool dbDelEntrance(uint id);
-    static QString directionWord(uint type);
-    QString getEntranceTitle(const QVariantMap &entrance) const;
 
     // attendance/corrections/entranceforms.cpp
     Markup htmlEntranceForm(uint id, const QVariantMap &post);
@@ -329,7 +328,6 @@ public:
     // attendance/corrections/noteform.cpp
     Markup htmlEmployeeNoteForm(const QVariantMap &post);
     bool processEmployeeNoteForm(const QVariantMap &post);
-    bool dbSaveEmployeeNote(QVariantMap &note);
 
     // attendance/phone/phoneroutes.cpp
     DirectAnswer routePhone(const HttpRequest &request);

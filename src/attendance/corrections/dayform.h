@@ -1,5 +1,6 @@
 #pragma once
 
+#include "direction.h"
 #include "html.h"
 
 #include <QVariant>
@@ -47,9 +48,6 @@ private:
     QString ownUrl;
     uint uid;
 };
-
-/// The direction of an entrance: its column `type`.
-enum Direction : quint8 { Departure = 0, Arrival = 1 };
 
 // Posted values. Each gives nothing for a value that is missing or is not what its field should hold.
 

@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "dayform.h"
+#include "hoursandminutes.h"
 #include "tovik.h"
 #include "transaction.h"
 #include "webworker.h"
@@ -18,7 +19,7 @@ QVariantMap initialFields(const QVariantMap &entrance)
 
     // Counted from midnight, as it will be saved: the clock's reading would move the entrance when the clocks change.
     const uint date = entrance["date"].toUInt();
-    const QString time = TOVIK::tsToTimeString(date - TOVIK::midnightFromTs(date), TOVIK::Minutes);
+    const QString time = hoursAndMinutes(date - TOVIK::midnightFromTs(date));
     return {{"iid", entrance["iid"]}, {"type", entrance["type"]}, {"time", time}};
 }
 

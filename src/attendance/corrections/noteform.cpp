@@ -1,5 +1,4 @@
 #include "dayform.h"
-#include "sql.h"
 #include "webworker.h"
 
 Markup WebWorker::htmlEmployeeNoteForm(const QVariantMap &)
@@ -19,16 +18,4 @@ bool WebWorker::processEmployeeNoteForm(const QVariantMap &post)
     QVariantMap note{{"uid", uid}, {"date", day.value_or(0)}, {"note", post["note"]}};
     const bool saved = day && dbIsDayOpen(*day) && dbSaveEmployeeNote(note);
     return finishDayForm(saved ? day : std::nullopt, tr("Poznámka bola vytvorená"), tr("Poznámka nebola vytvorená"));
-}
-
-/// False also for a day that the attendance calculation has not reached yet, and for the note that is already there.
-bool WebWorker::dbSaveEmployeeNote(QVariantMap &note)
-{
-    const uint personUid = note.value("uid").toUInt();
-    const uint day = note.value("date").toUInt();
-    const QString text = note.value("note").toString();
-    trace(2, "WebWorker::dbSaveEmployeeNote(uid: %u, date: %u, note: %s)", personUid, day, qUtf8Printable(text));
-    return Sql(database, "WebWorker::dbSaveEmployeeNote() SQl ERROR:")
-        .exec("UPDATE atten SET employeeNote = ? WHERE uid = ? AND `date` = ?", text, personUid, day)
-        .changedRows();
 }

@@ -49,22 +49,3 @@ QList<DayInter> loadDayInters(const QSqlDatabase &db, uint uid, qint64 from, qin
     }
     return inters;
 }
-
-/// Older databases have no column for the employee's note.
-bool WebWorker::dbIsEmployeeNote() const
-{
-    trace(1, "WebWorker::dbIsEmployeeNote()");
-    return Sql(database, "WebWorker::dbIsEmployeeNote() - ERROR: \n")
-        .exec("SELECT 1 FROM INFORMATION_SCHEMA.COLUMNS "
-              "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = 'atten' AND COLUMN_NAME = 'employeeNote'",
-              database.databaseName())
-        .next();
-}
-
-QString WebWorker::dbGetEmployeeNote(uint day, uint personUid) const
-{
-    trace(1, "WebWorker::dbGetEmployeeNote()");
-    return Sql(database, "WebWorker::dbGetEmployeeNote() - ERROR: \n")
-        .value("SELECT employeeNote FROM atten WHERE uid = ? AND `date` = ?", personUid, day)
-        .toString();
-}

@@ -1,7 +1,7 @@
 #include "attendancesqlmodel.h"
 #include "dayrecords.h"
 #include "daytable.h"
-#include "monthoverview.h"
+#include "hoursandminutes.h"
 #include "tovik.h"
 #include "webworker.h"
 

@@ -80,11 +80,6 @@ QList<MonthOverview::Line> MonthOverview::standbyLines() const
     };
 }
 
-QString hoursAndMinutes(qint64 seconds)
-{
-    return TOVIK::tsToTimeString(seconds, TOVIK::Minutes);
-}
-
 QString personalNumber(const QVariantMap &person)
 {
     constexpr int width = 4;

@@ -2,6 +2,7 @@
 
 #include "attendancesqlmodel.h"
 #include "fundsstatusmodel.h"
+#include "hoursandminutes.h"
 #include "intersummodel.h"
 
 #include <QDate>
@@ -36,9 +37,6 @@ struct MonthOverview
     QList<Line> interLines() const;   ///< the total of each type of interruption
     QList<Line> standbyLines() const; ///< worked, not worked and in all
 };
-
-/// "-08:30", whatever the user's choice about seconds.
-QString hoursAndMinutes(qint64 seconds);
 
 /// The personal number of a person map, at least four digits wide.
 QString personalNumber(const QVariantMap &person);

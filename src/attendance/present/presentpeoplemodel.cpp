@@ -1,5 +1,6 @@
 #include "presentpeoplemodel.h"
 
+#include "direction.h"
 #include "personcolorhelper.h"
 #include "personlabel.h"
 #include "sql.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int presenceSeconds = 2 * TOVIK::secondsPerDay;
 constexpr int pidLength = 4;
-constexpr int arrival = 1;
 
 } // namespace
 
@@ -106,7 +106,7 @@ QVariant PresentPeopleModel::eventToolTip(int row) const
     const QVariant inter = stored(row, Inter);
     if (inter.isNull())
         return {};
-    const QString direction = stored(row, EventType).toInt() == arrival ? tr("príchod") : tr("odchod");
+    const QString direction = stored(row, EventType).toInt() == Arrival ? tr("príchod") : tr("odchod");
     return QString("%1 %2 %3")
         .arg(inter.toString(), direction, TOVIK::tsToDateTimeString(stored(row, EventDate).toUInt()));
 }

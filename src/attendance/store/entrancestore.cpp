@@ -1,6 +1,6 @@
 #include "assignments.h"
 #include "clock.h"
-#include "dayform.h"
+#include "direction.h"
 #include "recordflags.h"
 #include "sql.h"
 #include "webworker.h"
