@@ -5,7 +5,7 @@
     <name>AttendanceSqlModel</name>
     <message>
         <source>POH</source>
-        <translation>POH</translation>
+        <translation>BER</translation>
     </message>
     <message>
         <source>Deň</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>POH = Pohotovosť</source>
-        <translation>POH = Bereitschaft</translation>
+        <translation>BER = Bereitschaft</translation>
     </message>
     <message>
         <source>bez plánu</source>
@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>Stav</source>
-        <translation>Stand</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Celkom</source>
@@ -1983,6 +1983,11 @@ Verfügbare Menge: %2</translation>
     <message>
         <source>Naozaj si prejete zmazať plán v označených dňoch</source>
         <translation>Möchten Sie den Plan der markierten Tage wirklich löschen</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <comment>konta</comment>
+        <translation>Stand</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>AttendanceSqlModel</name>
     <message>
         <source>POH</source>
-        <translation>POH</translation>
+        <translation>STBY</translation>
     </message>
     <message>
         <source>Deň</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>POH = Pohotovosť</source>
-        <translation>POH = Standby</translation>
+        <translation>STBY = Standby</translation>
     </message>
     <message>
         <source>bez plánu</source>
@@ -1983,6 +1983,11 @@ Available quantity: %2</translation>
     <message>
         <source>Naozaj si prejete zmazať plán v označených dňoch</source>
         <translation>Do you really want to delete the plan of the selected days</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <comment>konta</comment>
+        <translation>Balance</translation>
     </message>
 </context>
 </TS>

@@ -74,7 +74,7 @@ Lines accountLines(const MonthOverview &overview, const QVariantMap &person)
 {
     return {{WebWorker::tr("Plnenie"), overview.time("wta_p")},
             {WebWorker::tr("Čerpanie"), overview.time("wta_m")},
-            {WebWorker::tr("Stav"), overview.time("wta")},
+            {WebWorker::tr("Stav", "konta"), overview.time("wta")},
             {WebWorker::tr("Celkom"), hoursAndMinutes(person["wta"].toLongLong())}};
 }
 
