@@ -5,11 +5,6 @@
 function(tovik_add_module folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-    if(NOT sources)
-        add_library(tovik_${folder} INTERFACE)
-        target_link_libraries(tovik_${folder} INTERFACE ${arg_USES})
-        return()
-    endif()
     # AUTOMOC sees a new header only once a file that it knows has changed, such as this list among the sources.
     set(listing ${CMAKE_CURRENT_BINARY_DIR}/${folder}-sources.h)
     file(CONFIGURE OUTPUT ${listing} CONTENT "// ${sources}")
