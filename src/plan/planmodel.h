@@ -2,6 +2,7 @@
 
 #include "colorinfo.h"
 #include "dayinfo.h"
+#include "storedvalue.h"
 
 #include <QDate>
 #include <QPixmap>
@@ -143,7 +144,7 @@ private:
     void loadCells(const DayBounds &bounds);
 
     // planmodelcells.cpp
-    QVariant stored(int row, int column) const { return QSqlQueryModel::data(index(row, column)); }
+    QVariant stored(int row, int column) const { return storedValue(*this, row, column); }
     QString text(int row, PlanModelColumns column) const;
     qint64 number(int row, PlanModelColumns column) const;
     QVariant personData(const QModelIndex &index, int role) const;
