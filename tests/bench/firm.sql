@@ -10,6 +10,8 @@ SET unique_checks = 0, foreign_key_checks = 0;
 -- Without its cache, a straight join keeps the order of its first table.
 SET join_cache_level = 0;
 
+DELETE FROM vars WHERE name = 'attenPlusMonths';
+
 CREATE TEMPORARY TABLE bench_calendar (PRIMARY KEY (day)) AS
 SELECT seq AS number, CAST(UNIX_TIMESTAMP(d.date) AS UNSIGNED) AS day, DAY(d.date) AS dom,
        EXTRACT(YEAR_MONTH FROM d.date) AS month, WEEKDAY(d.date) + 1 AS dow, IFNULL(h.hid, 0) AS hid

@@ -22,7 +22,7 @@ struct Page
 };
 
 /// The place of the month that the pages show in the month list: the last one that is over, and so is full.
-constexpr int shownMonthIndex = 2;
+constexpr int shownMonthIndex = 1;
 
 /// The pages as the employee with this uid, or the supervisor, gets them.
 std::vector<Page> measuredPages(const Firm &firm, int uid);
