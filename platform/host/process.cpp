@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/signalfd.h>
 
@@ -31,6 +32,14 @@ void raiseDescriptorLimit()
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_NOFILE, &limit);
     }
+}
+
+/// Left to itself, the allocator lets each worker keep the memory of the largest page that it has ever built.
+void returnLargeBlocks()
+{
+    constexpr int largeBlock = 4 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
 }
 
 const char *kindName(QtMsgType type)
@@ -76,6 +85,7 @@ void prepareProcess()
         qputenv("TZ", ":/etc/localtime");
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     raiseDescriptorLimit();
+    returnLargeBlocks();
 
     // Threads inherit the mask, so that no signal interrupts a worker.
     const sigset_t set = stopSignals();
