@@ -1,6 +1,7 @@
 // Writing an all-day interruption on the selected cells.
 
 #include "attencalchelper.h"
+#include "attendays.h"
 #include "dbhelper.h"
 #include "fundcheck.h"
 #include "httprequest.h"
@@ -8,6 +9,7 @@
 #include "planselection.h"
 #include "planstore.h"
 #include "sql.h"
+#include "tovik.h"
 #include "transaction.h"
 #include "webworker.h"
 
@@ -16,7 +18,7 @@
 /// What one all-day interruption on many cells comes to.
 struct AllDayWrite
 {
-    QVector<PlanRecord> newPlans;
+    QList<PlanRecord> newPlans;
     QVector<InterruptionRecord> records;
     QVector<FundAbsence> absences; ///< the same, as the fund sees them
     qint64 latestEnd = 0;
@@ -61,7 +63,10 @@ AllDayWrite prepareWrite(const QSqlDatabase &db, const PlanSelection &selection,
         db,
         "WebWorker::dbMakeAllDayEntrance() - Count of interruptions not determine, SQL ERROR:", "del = 0 AND iid > 1");
     const auto plans = selection.loadPlans(db, sqlError);
-    if (!taken || !plans)
+    // A night shift's interruption may begin on the following day.
+    const auto [first, last] = selection.span();
+    const auto locked = loadLockedDays(db, sqlError, selection.people(), first, TOVIK::nextMidnight(last));
+    if (!taken || !plans || !locked)
         return {};
 
     AllDayWrite write;
@@ -70,16 +75,19 @@ AllDayWrite prepareWrite(const QSqlDatabase &db, const PlanSelection &selection,
             qWarning("WebWorker::dbMakeAllDayEntrance() Day %u contains %d interruptions - skipping!", cell.day, count);
             continue;
         }
-        PlanRecord plan = plans->value(cell);
-        if (!plans->contains(cell)) {
-            plan = cell.planFrom(group.shiftOn(cell.day, shiftNumber));
-            // The calculation could not tell which of several shifts was meant.
-            if (plan.shift != 0 && group.shifts > 1)
-                write.newPlans.append(plan);
-            plan.moveLeavesPastMidnight(cell.day);
-        }
-        const ACHelper::Span span = ACHelper::allDaySpan(plan, type.durat, group.allDayReference(),
+        const bool planned = plans->contains(cell);
+        const PlanRecord plan = planned ? plans->value(cell) : cell.planFrom(group.shiftOn(cell.day, shiftNumber));
+        PlanRecord measure = plan;
+        if (!planned)
+            measure.moveLeavesPastMidnight(cell.day);
+        const ACHelper::Span span = ACHelper::allDaySpan(measure, type.durat, group.allDayReference(),
                                                          ACHelper::AtFixedEntry::AllButReferenceFund);
+        if (locked->value(cell.uid).contains(TOVIK::midnightFromTs(cell.day + span.begin)))
+            continue;
+
+        // The calculation could not tell which of several shifts was meant.
+        if (!planned && plan.shift != 0 && group.shifts > 1)
+            write.newPlans.append(plan);
         if (span.duration != 0)
             write.add(cell, type.iid, span, plan.fond);
         else
@@ -167,7 +175,7 @@ int WebWorker::dbSaveAllDayInter(const AllDayWrite &write)
     Transaction transaction(database);
     if (!transaction)
         return 0;
-    savePlanDays(database, "WebWorker::dbMakeAllDayEntrance() Save plan failed:", write.newPlans);
+    savePlanDays(database, "WebWorker::dbMakeAllDayEntrance() Save plan failed:", write.newPlans.toVector());
     const int changed =
         saveInterruptions(database, "WebWorker::dbMakeAllDayEntrance() SQL Error on write:", write.records);
     if (changed <= 0)

@@ -75,8 +75,8 @@ Markup WebWorker::htmlPlanPage()
     return fillHtml(
         R"(<div class="row filter"><div class="col-md-6 col-sm12">%1</div><div class="col-md-6 col-sm-12">%2</div></div>
 <div class="row fadeIn animated">
-<div class="col-xs-12"><div class="table-container">%3</div></div></div>
-<div class="row"><div class="col-xs-12"><div>&nbsp;</div>%4</div></div>
+<div class="table-container">%3</div></div>
+<div class="row"><div>&nbsp;</div>%4</div>
 <div class="col-xs-12 text-right"><a href="%5/tovik/plan" class="btn btn-default btn-sm" title="%6">
 <i class="fa fa-refresh "></i></a></div>
 

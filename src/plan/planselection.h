@@ -45,6 +45,8 @@ public:
     /// Each person's earliest day.
     QMap<uint, uint> firstDays() const;
     QList<uint> people() const { return firstDays().keys(); }
+    /// The earliest and the latest day.
+    std::pair<uint, uint> span() const;
 
     template<typename Predicate>
     void removeIf(Predicate predicate)
@@ -61,8 +63,5 @@ public:
                                                                const char *condition) const;
 
 private:
-    /// The earliest and the latest day.
-    std::pair<uint, uint> span() const;
-
     QVector<SelectedDay> cells;
 };

@@ -184,6 +184,16 @@ private slots:
         QCOMPARE(records(), QStringList{"7 14. 08:00 60"});
     }
 
+    void doesNotStartAnInterruptionOnALockedNextDay()
+    {
+        // Two hours in the middle of the night shift begin at 1:00.
+        db.exec("UPDATE inters SET durat = 0");
+        db.exec("UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = ?", {hm(2)});
+        insertDay(db, 7, friday, {{"lock", 1}});
+        markLeave(selection({{7, {thursday}}, {8, {thursday}}}), plant, 2);
+        QCOMPARE(records() + plans(), QStringList({"8 15. 01:00 120", "8 14. shift 2 fund 7 22-6"}));
+    }
+
     void deletesTheManualRecordsOfTheCalendarDay()
     {
         // The first of the two days has 23 hours, the second 25.
