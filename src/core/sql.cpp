@@ -10,6 +10,8 @@ namespace {
 constexpr int rowsPerSlice = 1000;
 constexpr int loggedStatementLength = 2000;
 
+thread_local quint64 failures = 0;
+
 /// A statement as the driver gets it. Whole numbers and NULL are written into the text: a statement that is left with
 /// nothing to bind needs no preparing, and runs in a third of the time.
 struct DriverStatement
@@ -104,6 +106,7 @@ SqlResult Sql::execWith(const QString &statement, const QVariantList &values) co
     QSqlQuery query(db);
     const bool succeeded = run(query, expand(statement, values));
     if (!succeeded) {
+        ++failures;
         const QSqlError error = query.lastError();
         Transaction::noteFailure(db, error);
         if (label) {
@@ -130,4 +133,13 @@ int Sql::execForRows(const QString &statement, const QVector<QVariantList> &rows
         affected += slice.rowsAffected();
     }
     return transaction.commit() ? affected : -1;
+}
+
+SqlWatch::SqlWatch()
+    : failuresBefore(failures)
+{}
+
+bool SqlWatch::sawFailure() const
+{
+    return failures != failuresBefore;
 }

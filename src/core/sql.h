@@ -90,3 +90,15 @@ private:
     QSqlDatabase db;
     const char *label;
 };
+
+/// Notices the statements that fail on this thread while it lives, also those of a loader that answers a failure like
+/// an empty result.
+class SqlWatch
+{
+public:
+    SqlWatch();
+    bool sawFailure() const;
+
+private:
+    const quint64 failuresBefore;
+};

@@ -3,6 +3,7 @@
 #include "attencalchelper.h"
 #include "dbhelper.h"
 #include "requestfirstday.h"
+#include "sql.h"
 #include "tovik.h"
 #include "transaction.h"
 
@@ -29,18 +30,21 @@ struct Absence
     PlanRecord plan; ///< by which it was measured
 };
 
-/// Nothing after a failure: a holiday that could not be read must not be taken for a day of leave.
-std::optional<Calendar> loadCalendar(RequestsRepository &repository, const RequestRecord &rec, uint first)
+/// Nothing after a failure: an unread holiday must not cost a day of leave, nor an unread shift make the leave free.
+std::optional<Calendar> loadCalendar(RequestsRepository &repository, const QSqlDatabase &db, const RequestRecord &rec)
 {
+    const SqlWatch watch;
     Calendar calendar;
-    calendar.firstDay = first;
+    if (!repository.dbGetInterAttributes(rec.iid, calendar.mode, calendar.takenOnDaysOff))
+        return std::nullopt;
+    const uint first = calendar.firstDay = firstDayOf(db, rec);
     const uint last = calendar.lastDay = TOVIK::midnightFromTs(rec.to);
-    bool failed = !repository.dbGetInterAttributes(rec.iid, calendar.mode, calendar.takenOnDaysOff);
+    DBHelper::database = db;
     calendar.group = DBHelper::loadGroup(rec.uid, true);
-    calendar.plannedDaysOff = repository.dbLoadPlan(first, last, rec.uid, true, &failed);
-    calendar.plans = repository.dbLoadPlans(rec.uid, first, last, &failed);
-    calendar.holidays = repository.dbLoadHolidays(first, last, int(rec.uid), &failed);
-    return failed ? std::nullopt : std::optional(calendar);
+    calendar.plannedDaysOff = repository.dbLoadPlan(first, last, rec.uid, true);
+    calendar.plans = repository.dbLoadPlans(rec.uid, first, last);
+    calendar.holidays = repository.dbLoadHolidays(first, last, int(rec.uid));
+    return watch.sawFailure() ? std::nullopt : std::optional(calendar);
 }
 
 /// Why the day gets no absence; null when it gets one.
@@ -107,10 +111,9 @@ std::optional<int> saveAbsences(RequestsRepository &repository, const RequestRec
     int written = 0;
     for (const Absence &absence : absencesOf(repository, rec, calendar)) {
         QVariantMap data = toMap(rec, absence);
-        bool failed = false;
-        if (!repository.dbSaveADR(data, &failed)) {
+        if (const SqlWatch watch; !repository.dbSaveADR(data)) {
             qWarning("RequestsRepository::makeAttenDataFromRequest() - ADR not created!");
-            if (failed)
+            if (watch.sawFailure())
                 return std::nullopt;
             continue;
         }
@@ -129,8 +132,7 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
 {
     if (debugLevel)
         qDebug("RequestsRepository::makeAttenDataFromRequest(uid: %u, rid: %u)", rec.uid, rec.rid);
-    DBHelper::database = db;
-    const std::optional<Calendar> calendar = loadCalendar(*this, rec, firstDayOf(db, rec));
+    const std::optional<Calendar> calendar = loadCalendar(*this, db, rec);
 
     if (save) {
         Transaction transaction(db);

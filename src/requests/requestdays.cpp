@@ -8,15 +8,8 @@
 
 namespace {
 
-void noteFailure(bool succeeded, bool *failed)
+QSet<uint> dayNumbers(const RequestsRepository &repository, SqlResult days)
 {
-    if (!succeeded && failed)
-        *failed = true;
-}
-
-QSet<uint> dayNumbers(const RequestsRepository &repository, SqlResult days, bool *failed)
-{
-    noteFailure(bool(days), failed);
     QSet<uint> numbers;
     while (days.next())
         numbers.insert(repository.timestamp2numDay(days.value(0).toLongLong()));
@@ -25,11 +18,10 @@ QSet<uint> dayNumbers(const RequestsRepository &repository, SqlResult days, bool
 
 } // namespace
 
-QHash<uint, PlanRecord> RequestsRepository::dbLoadPlans(uint uid, qint64 from, qint64 to, bool *failed) const
+QHash<uint, PlanRecord> RequestsRepository::dbLoadPlans(uint uid, qint64 from, qint64 to) const
 {
     SqlResult row = Sql(db, "RequestsRepository::dbLoadPlans() SQl ERROR:")
                         .exec("SELECT * FROM plan WHERE uid = ? AND del = 0 AND day BETWEEN ? AND ?", uid, from, to);
-    noteFailure(bool(row), failed);
     QHash<uint, PlanRecord> plans;
     while (row.next()) {
         // Unlike in a shift, a leave time of 0 is here one that is not set.
@@ -43,23 +35,23 @@ QHash<uint, PlanRecord> RequestsRepository::dbLoadPlans(uint uid, qint64 from, q
     return plans;
 }
 
-QSet<uint> RequestsRepository::dbLoadPlan(qint64 from, qint64 to, uint uid, bool freeDays, bool *failed) const
+QSet<uint> RequestsRepository::dbLoadPlan(qint64 from, qint64 to, uint uid, bool freeDays) const
 {
     const Sql sql(db, "RequestsRepository::dbLoadPlan() SQl ERROR:");
     const QString select = "SELECT day FROM plan WHERE uid = ? AND del = 0 AND day BETWEEN ? AND ? AND ";
-    return dayNumbers(*this, sql.exec(select + (freeDays ? "fond = 0" : "fond > 0"), uid, from, to), failed);
+    return dayNumbers(*this, sql.exec(select + (freeDays ? "fond = 0" : "fond > 0"), uid, from, to));
 }
 
-QSet<uint> RequestsRepository::dbLoadHolidays(qint64 from, qint64 to, int uid, bool *failed) const
+QSet<uint> RequestsRepository::dbLoadHolidays(qint64 from, qint64 to, int uid) const
 {
     const Sql sql(db, "RequestsRepository::dbLoadHolidays() SQl ERROR:");
     const QString select =
         "SELECT h.`date` FROM people p JOIN `groups` g ON g.gid = p.gid "
         "JOIN holidays h ON h.rid = g.rid WHERE p.uid = ? AND h.freeDay AND h.`date` BETWEEN ? AND ?";
-    return dayNumbers(*this, sql.exec(select, uid, from, to), failed);
+    return dayNumbers(*this, sql.exec(select, uid, from, to));
 }
 
-bool RequestsRepository::dbSaveADR(QVariantMap &data, bool *failed)
+bool RequestsRepository::dbSaveADR(QVariantMap &data)
 {
     constexpr char label[] = "RequestsRepository::dbSaveADR() SQl ERROR:";
     const auto record = InterruptionRecord::fromMap(data);
@@ -73,12 +65,10 @@ bool RequestsRepository::dbSaveADR(QVariantMap &data, bool *failed)
 
     if (!data.contains("created"))
         data["created"] = Clock::seconds();
-    const std::optional<uint> id = saveInterruption(db, label, record);
-    noteFailure(id.has_value(), failed);
-    if (!id.value_or(0))
-        return false;
-    data["id"] = *id;
-    return true;
+    const uint id = saveInterruption(db, label, record).value_or(0);
+    if (id)
+        data["id"] = id;
+    return id != 0;
 }
 
 bool RequestsRepository::dbAddPlan(uint uid, uint day, const PlanRecord &plan)

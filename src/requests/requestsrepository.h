@@ -42,7 +42,7 @@ public:
     /// Deletes the request's unlocked absences; false after a failure.
     bool dbDeleteAttenData(uint rid);
 
-    // Absences (requestabsences.cpp). A failed statement sets `failed`, which is left alone otherwise.
+    // Absences (requestabsences.cpp)
 
     /// Makes an absence for each working day of the request. With `save` it writes them, all or none, and the plan days
     /// that they were measured by; a failure spoils the caller's transaction. Without, it appends them to the list as
@@ -56,14 +56,14 @@ public:
     // The tables behind the absences (requestdays.cpp)
 
     /// By day, with the leave times of night shifts moved past midnight.
-    QHash<uint, PlanRecord> dbLoadPlans(uint uid, qint64 from, qint64 to, bool *failed = nullptr) const;
+    QHash<uint, PlanRecord> dbLoadPlans(uint uid, qint64 from, qint64 to) const;
     /// The day numbers of the planned days off, or else of the planned working days.
-    QSet<uint> dbLoadPlan(qint64 from, qint64 to, uint uid, bool freeDays, bool *failed = nullptr) const;
+    QSet<uint> dbLoadPlan(qint64 from, qint64 to, uint uid, bool freeDays) const;
     /// The day numbers of the holidays that are days off in the person's region.
-    QSet<uint> dbLoadHolidays(qint64 from, qint64 to, int uid, bool *failed = nullptr) const;
+    QSet<uint> dbLoadHolidays(qint64 from, qint64 to, int uid) const;
     /// Writes an interruption record given by column name and puts its "id" there. False also when a locked or an equal
     /// record is in its place.
-    bool dbSaveADR(QVariantMap &data, bool *failed = nullptr);
+    bool dbSaveADR(QVariantMap &data);
     bool dbAddPlan(uint uid, uint day, const PlanRecord &plan);
     bool dbGetInterAttributes(uint iid, quint8 &mode, bool &weekend);
     int date2numDay(const QDate &date) const; ///< 20240315

@@ -188,14 +188,16 @@ private slots:
         QCOMPARE(state(), before);
     }
 
-    void doesNotApproveWithoutKnowingTheHolidays()
+    void doesNotApproveWithoutKnowingTheWorkingDays()
     {
         const uint rid = addRequest(db, "2024-03-28", "2024-03-29");
-        db.exec("RENAME TABLE holidays TO away");
-        const QString outcome = close(rid, 'A');
-        db.exec("RENAME TABLE away TO holidays");
-        QCOMPARE(outcome, "Zlyhal zápis do databázy");
-        QCOMPARE(repository->getRequest(rid).status, RequestStatus::New);
+        for (const QString table : {"holidays", "plan", "shifts"}) {
+            db.exec("RENAME TABLE " + table + " TO away");
+            const QString outcome = close(rid, 'A');
+            db.exec("RENAME TABLE away TO " + table);
+            QCOMPARE(table + ": " + outcome, table + ": Zlyhal zápis do databázy");
+            QCOMPARE(repository->getRequest(rid).status, RequestStatus::New);
+        }
     }
 
     void approvesThoughMailAndPlanFail()
