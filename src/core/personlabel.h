@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringBuilder>
+#include <QStringList>
 
 /// How lists name a person: "[0042] Nagy Eva ".
 struct PersonLabel
@@ -18,3 +19,15 @@ struct PersonLabel
         return pid == 0 ? shown : '[' % QString::number(pid).rightJustified(pidLength, '0') % "] " % shown;
     }
 };
+
+/// How pages and mails name a person, from the columns of a row of `people`. An empty title leaves its blank.
+template<typename Row>
+QString fullPersonName(const Row &person)
+{
+    QStringList parts;
+    for (const char *key : {"title", "name", "surname", "title2"}) {
+        if (person.contains(key))
+            parts.append(person[key].toString());
+    }
+    return parts.join(' ');
+}

@@ -1,5 +1,6 @@
 #include "requestsrepository.h"
 
+#include "personlabel.h"
 #include "sql.h"
 #include "tovik.h"
 #include "tovikdbsettings.h"
@@ -86,12 +87,7 @@ QVariantHash RequestsRepository::dbGetPerson(uint uid) const
 
 QString RequestsRepository::getPersonFullName(const QVariantHash &person) const
 {
-    QStringList parts;
-    for (const char *key : {"title", "name", "surname", "title2"}) {
-        if (person.contains(key))
-            parts.append(person[key].toString());
-    }
-    return parts.join(' ');
+    return fullPersonName(person);
 }
 
 QString RequestsRepository::dbGetInter(uint iid)

@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "combomodelpeople.h"
+#include "personlabel.h"
 #include "sql.h"
 #include "tovik.h"
 #include "webworker.h"
@@ -130,10 +131,5 @@ QVariantMap WebWorker::dbGetPerson(uint personUid, uint personMonth) const
 
 QString WebWorker::getPersonFullName(const QVariantMap &person) const
 {
-    QStringList parts;
-    for (const char *key : {"title", "name", "surname", "title2"}) {
-        if (person.contains(key))
-            parts.append(person[key].toString());
-    }
-    return parts.join(' ');
+    return fullPersonName(person);
 }
