@@ -72,6 +72,13 @@ QString selectedShift(const RequestRecord &rec)
     return TOVIK::shiftKeyFromNum(Clock::seconds(), rec.shiftNumber(), DBHelper::loadGroup(rec.uid, true).type);
 }
 
+/// The interruption select of a type that is not among the choices any more.
+Markup htmlFormerInter(uint iid, const QString &name)
+{
+    return fillHtml(R"(<select class="form-control" name="iid" disabled id="allowTimeSegment">%1</select>)",
+                    htmlOption(iid, name, true));
+}
+
 /// Who closed the request and what he said, in a column of its own.
 Markup htmlClosure(const RequestRecord &rec, const QString &adminName)
 {
@@ -156,11 +163,14 @@ Markup WebWorker::htmlRequestFields(const RequestFormValues &values, bool readOn
                                     : htmlHiddenField("uid", rec.uid);
 
     int largestSegment = -1;
-    const Markup inters = htmlSelectInters(rec.iid, true, readOnly, &largestSegment, "allowTimeSegment", rec.uid);
-    rows += htmlRequestRow(tr("Prerušenie"), fillHtml(R"(<div id="inters-container">%1</div>)", inters));
-    // A request shows the segment that it has, even when its type no longer allows it.
-    if (readOnly)
+    Markup inters = htmlSelectInters(rec.iid, true, readOnly, &largestSegment, "allowTimeSegment", rec.uid);
+    // A request shows the type and the segment that it has, even when they can no longer be requested.
+    if (readOnly) {
+        if (largestSegment < 0)
+            inters = htmlFormerInter(rec.iid, dbGetInter(rec.iid));
         largestSegment = qMax(largestSegment, int(rec.segment()));
+    }
+    rows += htmlRequestRow(tr("Prerušenie"), fillHtml(R"(<div id="inters-container">%1</div>)", inters));
     rows += htmlRequestRow(tr("Časový úsek"),
                            htmlSelectRequestSegment(largestSegment, "seeTimeSegment", int(rec.segment()), readOnly));
 

@@ -23,7 +23,7 @@ DirectAnswer WebWorker::routeRequests(HttpRequest &request)
 
     bool isId = false;
     const uint rid = first.toUInt(&isId);
-    if (first == "add" || (isId && second == "edit"))
+    if (first == "add" || (rid != 0 && second == "edit"))
         setPageData(PagePart::Body, htmlRequestForm(first, second, request.postData));
     else if (!isId)
         setPageData(PagePart::Body, htmlRequestsPage(request.postData));

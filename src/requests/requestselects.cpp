@@ -29,8 +29,8 @@ Markup WebWorker::htmlPeopleSelect(uint personUid, bool disabled, bool requestPe
     peopleModel->setRestrictRequestAdmin(requestPeopleOnly);
     peopleModel->refresh(true);
     Markup options = htmlPeopleOptions(personUid);
-    // A request still names its person after he has left the list.
-    if (disabled && peopleModel->rowIndexByUid(personUid) < 0)
+    // The list lacks a person who has left, is outside its branch filter, or is only in the administrator's view.
+    if (personUid != 0 && peopleModel->rowIndexByUid(personUid) < 0)
         options += htmlOption(personUid, getPersonFullName(dbGetPerson(personUid, 0)), true);
     return fillHtml(R"(<select class="form-control" title="%1" name="uid" id="personSel"%2>%3</select>)",
                     tr("Zamestnanec"), attributeIf(disabled, "disabled"), options);

@@ -78,8 +78,7 @@ private slots:
         note("read", opens(pathOf(rid)), visitor.get(pathOf(rid)).contains("Hory"));
         note("choices", opens("/tovik/requests/inters/7"), opens("/tovik/requests/shifts/2024-03-20/7"));
         file(visitor);
-        note("file", valueOf(visitor.get("/tovik/requests/add"), "uid") == "7" || who == "a3",
-             db.count("requests") == 2);
+        note("file", valueOf(visitor.get("/tovik/requests/add"), "uid") == "7", db.count("requests") == 2);
         // Posting a person of one's own must not take a request over.
         const uint own = who == "e8" ? 8 : who == "a5" ? 9 : 7;
         file(visitor, {{"rid", rid}, {"uid", own}, {"reason", "More"}});
@@ -129,6 +128,8 @@ private slots:
         QVERIFY(site.admin(0).get(pathOf(7, "edit")).contains("id=\"statusSel\">"));
         QCOMPARE(employee.get(pathOf(8, "edit")).errorBox(), 404);
         QCOMPARE(employee.get(pathOf(8)).errorBox(), 404);
+        // Posted values must not be shown as a stored request: it would name any administrator.
+        QCOMPARE(employee.post(pathOf(0, "edit"), {{"uid", 7}, {"status", "A"}, {"aid", 5}}).errorBox(), 404);
     }
 
     void offersWhatTheStatusAllows()
@@ -147,13 +148,14 @@ private slots:
         QCOMPARE(options(boss, "D", "2024-03-20"), "");
     }
 
-    void showsAClosedRequestOfSomebodyWhoHasLeft()
+    void showsARequestWhosePersonAndTypeAreNoLongerOffered()
     {
         db.exec("UPDATE people SET status = 0 WHERE uid = 7");
+        db.exec("UPDATE inters SET request = 0 WHERE iid = ?", {Leave});
         const uint rid =
             addRequest(db, "2024-03-20", "2024-03-20", {{"status", "D"}, {"aid", 2}, {"statement", "</textarea>"}});
         const Response page = site.supervisor().get(pathOf(rid));
-        QCOMPARE(valuesOf(page, {"uid", "status", "admin"}), (QStringList{"7", "D", "admin2"}));
+        QCOMPARE(valuesOf(page, {"uid", "iid", "status", "admin"}), (QStringList{"7", "1", "D", "admin2"}));
         QVERIFY(page.contains("readonly>&lt;/textarea&gt;</textarea>"));
         QVERIFY(!page.contains("<form name=\"request\""));
     }
