@@ -1989,5 +1989,10 @@ Verfügbare Menge: %2</translation>
         <comment>konta</comment>
         <translation>Stand</translation>
     </message>
+    <message>
+        <source>Potvrdiť</source>
+        <comment>žiadanku</comment>
+        <translation>Genehmigen</translation>
+    </message>
 </context>
 </TS>

@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>Nie je možné vykonať zmenu pre &quot;&lt;b&gt;%1&lt;/b&gt;&quot; – čas na objednávky už vypršal.</source>
-        <translation>No change can be made for &quot;&lt;b&gt;%1&lt;/b&gt;&quot; – the time for orders has passed.</translation>
+        <translation>No change can be made for &quot;&lt;b&gt;%1&lt;/b&gt;&quot; – the ordering deadline has passed.</translation>
     </message>
     <message>
         <source>Zmeny boli úspešne uložené.</source>
@@ -1404,7 +1404,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Nie je možné zrušiť objednávku – čas pre &quot;&lt;b&gt;%1&lt;/b&gt;&quot; už vypršal.</source>
-        <translation>The order cannot be cancelled – the time for &quot;&lt;b&gt;%1&lt;/b&gt;&quot; has passed.</translation>
+        <translation>The order cannot be cancelled – the deadline for &quot;&lt;b&gt;%1&lt;/b&gt;&quot; has passed.</translation>
     </message>
     <message>
         <source>Objednávka bola zmazaná.</source>
@@ -1688,7 +1688,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>overenie záporného stavu fondu zlyhalo</source>
-        <translation>the test for a negative fund balance failed</translation>
+        <translation>the check for a negative fund balance failed</translation>
     </message>
     <message>
         <source>Požadovaná stránka nebola nájdená</source>
@@ -1762,11 +1762,11 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>stav fondu nemôže byť záporný!</source>
-        <translation>the fund balance cannot be negative!</translation>
+        <translation>the fund balance must not be negative!</translation>
     </message>
     <message>
         <source>Na zobrazenie stránky nemáte oprávnenia!</source>
-        <translation>You have no right to view this page!</translation>
+        <translation>You do not have permission to view this page!</translation>
     </message>
     <message>
         <source>Žiadanka nebola zmenená</source>
@@ -1842,7 +1842,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Dôvod žiadosti - text sa odošle nadriadenému</source>
-        <translation>The reason for the request - the text is sent to your superior</translation>
+        <translation>The reason for the request - the text is sent to your manager</translation>
     </message>
     <message>
         <source>Text žiadosti</source>
@@ -1988,6 +1988,11 @@ Available quantity: %2</translation>
         <source>Stav</source>
         <comment>konta</comment>
         <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Potvrdiť</source>
+        <comment>žiadanku</comment>
+        <translation>Approve</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@ QVector<QPair<uint, QString>> WebWorker::dbGetUserBranches(uint personUid, const
     if (!common)
         qWarning() << "dbGetUserBranches (NULL bid check) error:" << common.query().lastError().text();
     if (common.next())
-        branches.append({0, "Spoločné menu (bez strediska)"});
+        branches.append({0, "Spoločné menu (bez strediska)"}); // a name like the branches', in every language
     return branches;
 }
 

@@ -158,6 +158,7 @@ std::optional<Message> WebWorker::brokenOrderLimit(uint orderableId, uint quanti
 {
     const QString food = dbGetFoodName(orderableId);
     if ((orderLimit > OrderLimit::None && quantity > 1) || !checkComboLimit(orderLimit, uid, orderableId)) {
+        // The rules go by these names in every language.
         const char *rule =
             orderLimit == OrderLimit::OnePerSegment ? "limit: jeden kus na typ výdaja" : "limit: jeden kus na deň";
         return Message{Message::Warning, fillHtml(tr("Jedlo \"<i>%1</i>\" nie je možné objednať (%2)!\n\n"

@@ -21,7 +21,7 @@ struct Decision
 std::optional<Decision> decisionOf(const QString &letter)
 {
     const Decision decisions[] = {
-        {RequestStatus::Approved, WebWorker::tr("Potvrdiť"), "success", WebWorker::tr("potvrdiť"),
+        {RequestStatus::Approved, WebWorker::tr("Potvrdiť", "žiadanku"), "success", WebWorker::tr("potvrdiť"),
          WebWorker::tr("potvrdená")},
         {RequestStatus::Rejected, WebWorker::tr("Zamietnuť"), "warning", WebWorker::tr("zamietnuť"),
          WebWorker::tr("zamietnutá")},

@@ -20,8 +20,8 @@ Markup htmlOptions(const RequestRecord &rec, const QString &requestUrl, bool isA
                             R"(<div class="alLeft"><label>%1:</label></div>)",
                             WebWorker::tr("Uzavrieť"));
         if (isAdmin)
-            options +=
-                link("success", "a", WebWorker::tr("Potvrdiť")) + link("warning", "d", WebWorker::tr("Zamietnuť"));
+            options += link("success", "a", WebWorker::tr("Potvrdiť", "žiadanku"))
+                       + link("warning", "d", WebWorker::tr("Zamietnuť"));
     }
     if (isAdmin || Clock::seconds() < rec.from)
         options += link("default", "s", WebWorker::tr("Stornovať"));
