@@ -106,6 +106,26 @@ private slots:
         QCOMPARE(status(), "N");
     }
 
+    void measuresALaterMonthByTheGroupOfThisOne()
+    {
+        db.setVar("groupsPlanEnabled", 1);
+        db.exec("INSERT INTO groups_plan (uid, since, gid) VALUES (7, 202401, ?), (7, 202404, ?)", {Nights, Office});
+        Visitor boss = site.admin(2);
+        decide(boss, addRequest(db, "2024-04-02", "2024-04-02"), "A");
+        QCOMPARE(absences(db), QStringList{"04-02 22:00 28800"});
+    }
+
+    void speaksTheDecidersLanguageExceptInTheMailsBody()
+    {
+        Visitor boss = site.admin(2);
+        boss.cookies["lng"] = "EN";
+        QVERIFY(boss.get(QString("%1/%2/a").arg(list).arg(rid)).text().contains("Approve request #"));
+        QCOMPARE(decide(boss, rid, "A").messages(), QStringList{"info: The request was approved"});
+        QCOMPARE(db.rows("SELECT subject FROM emails"),
+                 QStringList{"There was confirmed request form in attendance system"});
+        QCOMPARE(db.count("emails", "body LIKE '%bola confirmed administr%Statement:%'"), 1);
+    }
+
     void letsTheAdministratorChooseWhoIsInvited()
     {
         Visitor boss = site.admin(2);
