@@ -117,6 +117,13 @@ ShiftRecord GroupRecord::shiftOn(uint day, quint8 number) const
     return shiftMap.value(TOVIK::shiftKeyFromNum(day, number, type));
 }
 
+ShiftRecord GroupRecord::chosenShiftOn(uint day, const QString &key) const
+{
+    const ShiftRecord chosen = shiftMap.value(key);
+    const ShiftRecord onThatDay = shiftOn(day, chosen.shift);
+    return onThatDay.shift != 0 ? onThatDay : chosen;
+}
+
 QList<ShiftRecord> GroupRecord::shiftsOfWeekday(int weekday) const
 {
     QList<ShiftRecord> inUse;

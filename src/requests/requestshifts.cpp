@@ -16,7 +16,7 @@ void WebWorker::calculateHalfDayInterrupt(uint personUid, const QDate &day, cons
     if (plan.id)
         plan.moveLeavesPastMidnight(dayStart);
     else
-        plan = PlanRecord::forAbsence(group.shiftMap.value(shiftKey), dayStart);
+        plan = PlanRecord::forAbsence(group.chosenShiftOn(dayStart, shiftKey), dayStart);
 
     const auto whole = ACHelper::allDaySpan(plan, dbGetInterAttrDurat(iid), group.allDayReference(),
                                             ACHelper::AtFixedEntry::FixedWindowOnly);

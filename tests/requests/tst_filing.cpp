@@ -91,6 +91,16 @@ private slots:
         QCOMPARE(db.count("atten", "ok = -1"), 1);
     }
 
+    void halfOfAShortFridayIsShortOnWhicheverDayItIsFiled()
+    {
+        db.exec("UPDATE `groups` SET type = 1 WHERE gid = ?", {Office});
+        db.insert("shifts", {{"gid", Office}, {"shift", 1}, {"dow", 3}, {"fond", hm(8)}});
+        db.insert("shifts", {{"gid", Office}, {"shift", 1}, {"dow", 5}, {"fond", hm(5)}});
+        Visitor employee = site.employee(7);
+        file(employee, {{"segment", 1}, {"day1", "2024-03-22"}, {"shift", "1_3"}});
+        QCOMPARE(db.value("SELECT `to` - `from` FROM requests").toInt(), hm(2, 30));
+    }
+
     void refuses_data()
     {
         QTest::addColumn<QVariantMap>("fields");

@@ -48,7 +48,7 @@ std::optional<InterruptionSpan> timeRange(uint day, const QVariantMap &post)
 
 InterruptionSpan wholeDay(uint day, const GroupRecord &group, const QString &shiftKey, quint8 mode)
 {
-    const ShiftRecord shift = group.shiftMap.value(shiftKey);
+    const ShiftRecord shift = group.chosenShiftOn(day, shiftKey);
     const PlanRecord plan = PlanRecord::forAbsence(shift, day);
     const ACHelper::Span span =
         ACHelper::allDaySpan(plan, mode, group.allDayReference(), ACHelper::AtFixedEntry::AllButReferenceFund);
