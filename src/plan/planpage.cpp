@@ -72,17 +72,20 @@ Markup WebWorker::htmlPlanPage()
     if (mayEditPlan())
         appendPageDataStr(PagePart::Closure, htmlPlanEditTools());
     const Markup toolbar = htmlPlanToolbar();
-    return fillHtml(
+    Markup body = fillHtml(
         R"(<div class="row filter"><div class="col-md-6 col-sm12">%1</div><div class="col-md-6 col-sm-12">%2</div></div>
 <div class="row fadeIn animated">
-<div class="table-container">%3</div></div>
-<div class="row"><div>&nbsp;</div>%4</div>
-<div class="col-xs-12 text-right"><a href="%5/tovik/plan" class="btn btn-default btn-sm" title="%6">
+<div class="table-container">)",
+        htmlPlanFilterForm(), toolbar);
+    appendPlanTable(body, model, groupId == 0);
+    body += fillHtml(R"(</div></div>
+<div class="row"><div>&nbsp;</div>%1</div>
+<div class="col-xs-12 text-right"><a href="%2/tovik/plan" class="btn btn-default btn-sm" title="%3">
 <i class="fa fa-refresh "></i></a></div>
 
 )",
-        htmlPlanFilterForm(), toolbar, htmlPlanTable(model, groupId == 0), htmlColorLegend(model.getColors().values()),
-        urlPrefix, tr("Obnoviť"));
+                     htmlColorLegend(model.getColors().values()), urlPrefix, tr("Obnoviť"));
+    return body;
 }
 
 Markup WebWorker::htmlPlanFilterForm()

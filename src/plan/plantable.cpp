@@ -6,6 +6,9 @@
 
 namespace {
 
+/// Of the markup, with a share of the icons.
+constexpr int usualCellLength = 160;
+
 QVector<int> shownColumns(const PlanModel &model, bool showGroup)
 {
     QVector<int> columns{PlanModel::PM_COL_PERSON,   PlanModel::PM_COL_BRANCH, PlanModel::PM_COL_GRP,
@@ -45,9 +48,10 @@ public:
         , columns(shownColumns(model, showGroup))
     {}
 
-    Markup table()
+    void appendTo(Markup &html)
     {
-        Markup html = "\n<table id=\"plan\" class=\"grid clickable-cols\"><thead><tr>\n"_html;
+        html.reserve(html.toString().size() + (model.rowCount() + 1) * columns.size() * usualCellLength);
+        html += "\n<table id=\"plan\" class=\"grid clickable-cols\"><thead><tr>\n"_html;
         for (const int column : columns)
             html += headerCell(column);
         html += "</tr></thead><tbody class=\"small-text\">\n"_html;
@@ -58,7 +62,6 @@ public:
             html += "</tr>\n"_html;
         }
         html += "</tbody></table>\n"_html;
-        return html;
     }
 
 private:
@@ -139,7 +142,7 @@ private:
 
 } // namespace
 
-Markup htmlPlanTable(const PlanModel &model, bool showGroup)
+void appendPlanTable(Markup &html, const PlanModel &model, bool showGroup)
 {
-    return TableWriter(model, showGroup).table();
+    TableWriter(model, showGroup).appendTo(html);
 }

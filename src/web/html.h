@@ -24,6 +24,8 @@ public:
 
     const QString &toString() const { return html; }
     bool isEmpty() const { return html.isEmpty(); }
+    /// Saves a very long piece from being moved as it grows.
+    void reserve(int characters) { html.reserve(characters); }
 
     Markup &operator+=(const Markup &other)
     {

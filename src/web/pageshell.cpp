@@ -67,7 +67,8 @@ QByteArray WebWorker::renderPage(const quint16 &code, const QString &phrase)
             {"scripts", pageData.value(PagePart::Scripts)},
         });
     pageData.clear();
-    return responseHead(code, reason) + page.toString().toUtf8();
+    // In place: the buffer has room to spare, and a large page is not copied once more.
+    return page.toString().toUtf8().prepend(responseHead(code, reason));
 }
 
 QByteArray WebWorker::renderErrorPage(const quint16 &code, const QString &phrase)

@@ -30,7 +30,11 @@ QString WebWorker::tplTextFileContent(const QString &name) const
 Markup WebWorker::tplFill(const QString &name, const std::map<QString, Html> &values) const
 {
     const QString text = tplTextFileContent(name);
+    int size = text.size();
+    for (const auto &value : values)
+        size += value.second.markup().toString().size();
     QString filled;
+    filled.reserve(size);
     int copied = 0;
     for (int open = text.indexOf("[#"); open >= 0; open = text.indexOf("[#", open + 2)) {
         const int close = text.indexOf("#]", open);
