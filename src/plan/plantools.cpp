@@ -64,7 +64,7 @@ Markup dialogFooter(const QString &confirmation)
 
 Markup formRow(const QString &label, const Markup &field)
 {
-    return fillHtml("<div class=\"row form-group\"><div class=\"col-sm-4\"><label>%1:</label></div>"
+    return fillHtml("<div class=\"row form-group\"><div class=\"col-sm-4 form-label\"><label>%1:</label></div>"
                     "<div class=\"col-sm-8\">%2</div></div>\n",
                     label, field);
 }

@@ -7,7 +7,7 @@ Markup htmlRequestHeading(const QString &title)
 
 Markup htmlRequestRow(const QString &label, const Markup &field, const Markup &rowAttributes)
 {
-    return fillHtml(R"(<div %3><div class="col-md-3 form-group"><label>%1</label></div>)"
+    return fillHtml(R"(<div %3><div class="col-md-3 form-group form-label"><label>%1</label></div>)"
                     R"(<div class="col-md-9 form-group">%2</div></div>)"
                     "\n",
                     label, field, rowAttributes);
@@ -24,8 +24,8 @@ Markup htmlRequestButtons(const QString &backUrl, const QString &backText, const
                           const QString &buttonText)
 {
     return fillHtml(R"(<div class="row"><div class="divider">&nbsp;</div></div>
-<div class="row"><div class="col-md-12 form-group"><a href="%1" class="btn btn-default">%2</a>)"
-                    R"(<button type="submit" name="apply" class="btn %3 pull-right">%4</button></div></div>
+<div class="row"><div class="col-md-12 form-group text-right"><a href="%1" class="btn btn-default">%2</a> )"
+                    R"(<button type="submit" name="apply" class="btn %3">%4</button></div></div>
 )",
                     backUrl, backText, buttonClass, buttonText);
 }

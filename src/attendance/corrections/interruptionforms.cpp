@@ -29,7 +29,7 @@ Markup timeRangeRow(const QVariantMap &fields)
         return DayForm::timeInput(name, fields.value(name, "00:00").toString());
     };
     return DayForm::row(WebWorker::tr("Čas (od - do)"),
-                        fillHtml(R"(<div class="time-range">%1%2</div>)", input("time1"), input("time2")));
+                        fillHtml(R"(<div class="range">%1<span>-</span>%2</div>)", input("time1"), input("time2")));
 }
 
 /// An end before the start lies on the next day.

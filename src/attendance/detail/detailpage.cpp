@@ -42,8 +42,9 @@ Markup table(const char *id, const char *classes, const Markup &headCells, const
 
 Markup box(const QString &heading, const Markup &content)
 {
-    return fillHtml("<div class=\"col-md-4 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1</h2>\n%2</div>\n",
-                    heading, content);
+    return fillHtml(
+        "<div class=\"col-md-4 col-xs-12 col-form day-box\">\n<h2 class=\"title-style-2\">%1</h2>\n%2</div>\n", heading,
+        content);
 }
 
 Markup entrancesBox(const DayView &view, const QList<DayEntrance> &entrances)
@@ -113,7 +114,7 @@ Markup noteRow(const DayView &view, const QString &note)
     const Markup text = note.isEmpty() ? R"(<div class="col-md-8 col-xs-12"></div>)"_html
                                        : fillHtml(R"(<div class="col-md-8 col-xs-12 text-right"><h4>%1: %2</h4></div>)",
                                                   WebWorker::tr("Poznámka"), note);
-    return fillHtml(R"(<div class="row">
+    return fillHtml(R"(<div class="row" id="day-note">
 <div class="col-md-4 col-xs-12"><a href="%1/add/note" class="btn btn-primary btn-lg">%2</a><p>&nbsp;</p></div>
 %3
 </div>
@@ -124,7 +125,7 @@ Markup noteRow(const DayView &view, const QString &note)
 
 Markup bottomRow(const QString &urlPrefix, const DayView &view)
 {
-    return fillHtml(R"(<div class="row">
+    return fillHtml(R"(<div class="row" id="day-tools">
 <div class="col-md-6 col-xs-12"><a href="%1/tovik/attendance/read" class="btn btn-primary btn-lg">&larr; %2</a></div>
 <div class="col-md-6 col-xs-12 text-right">
 <a href="%3" class="btn btn-default" title="%4"><i class="fa fa-refresh fa-2x"></i></a>

@@ -18,7 +18,7 @@ QDate firstDayOf(const QString &entry)
 
 Markup bottomRow(const QString &urlPrefix, const Markup &legend)
 {
-    return fillHtml(R"(<div class="row"><div class="col-md-12">
+    return fillHtml(R"(<div class="row"><div class="col-md-12" id="overview-tools">
 <div class="row"><div class="col-md-12 text-right">
 <a href="%1/tovik/attendance/pdf" target="_blank" title="%2"><i class="fa fa-file-pdf-o fa-2x"></i></a>
 </div></div>
