@@ -202,7 +202,7 @@
     <name>PlanModel</name>
     <message>
         <source>voľný deň</source>
-        <translation>freier Tag</translation>
+        <translation>Freier Tag</translation>
     </message>
     <message>
         <source>Sviatok</source>
@@ -210,19 +210,19 @@
     </message>
     <message>
         <source>nenaplánovaný deň</source>
-        <translation>ungeplanter Tag</translation>
+        <translation>Ungeplanter Tag</translation>
     </message>
     <message>
         <source>neukončený deň</source>
-        <translation>unvollständiger Tag</translation>
+        <translation>Unvollständiger Tag</translation>
     </message>
     <message>
         <source>neprepočítaný deň</source>
-        <translation>nicht berechneter Tag</translation>
+        <translation>Nicht berechneter Tag</translation>
     </message>
     <message>
         <source>mimo pracovný pomer</source>
-        <translation>außerhalb des Arbeitsverhältnisses</translation>
+        <translation>Kein Arbeitsverhältnis</translation>
     </message>
     <message>
         <source>Chyba v plánovaní</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>mimoevidenčný stav</source>
-        <translation>ruhendes Arbeitsverhältnis</translation>
+        <translation>Ruhendes Arbeitsverhältnis</translation>
     </message>
     <message>
         <source>Zostatok fondu %1 k %2 [%3]</source>
@@ -380,11 +380,11 @@
     </message>
     <message>
         <source>penalizácia</source>
-        <translation>Strafabzug</translation>
+        <translation>Abzug</translation>
     </message>
     <message>
         <source>posun</source>
-        <translation>Verschiebung</translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>bez zaokrúhľovania</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Dohoda o brigádnickej práci študenta</source>
-        <translation>Vereinbarung über studentische Aushilfsarbeit</translation>
+        <translation>Studentischer Aushilfsvertrag</translation>
     </message>
     <message>
         <source>Dohoda o pracovnej činnosti</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>časový úsek</source>
-        <translation>Zeitabschnitt</translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Nová</source>
@@ -543,19 +543,19 @@
     </message>
     <message>
         <source>nová</source>
-        <translation>neu</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>potvrdená</source>
-        <translation>genehmigt</translation>
+        <translation>Genehmigt</translation>
     </message>
     <message>
         <source>zamietnutá</source>
-        <translation>abgelehnt</translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>stornovaná</source>
-        <translation>storniert</translation>
+        <translation>Storniert</translation>
     </message>
 </context>
 <context>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.</source>
-        <translation>Ein Antrag kann nicht mehr storniert werden, wenn er bereits läuft oder vorbei ist.</translation>
+        <translation>Ein Antrag kann nicht mehr storniert werden, wenn sein Zeitraum bereits begonnen hat.</translation>
     </message>
 </context>
 <context>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!, </source>
-        <translation>Das Limit fehlgeschlagener Anmeldeversuche ist erreicht - der Zugang ist für %1 Min. gesperrt!</translation>
+        <translation>Zu viele fehlgeschlagene Anmeldeversuche - der Zugang ist für %1 Min. gesperrt!</translation>
     </message>
     <message>
         <source>Prihlasovacie údaje sú nesprávne!</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Zápis dochádzky</source>
-        <translation>Anwesenheit buchen</translation>
+        <translation>Zeit buchen</translation>
     </message>
     <message>
         <source>Žiadanky</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Na zobrazenie stránky nemáte dostatočné oprávnenia!</source>
-        <translation>Sie sind nicht berechtigt, die Seite anzuzeigen!</translation>
+        <translation>Sie sind nicht berechtigt, diese Seite anzuzeigen!</translation>
     </message>
     <message>
         <source>Požadovaná stránka nebola nájdená!</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Nešpecifikovaná chyba!</source>
-        <translation>Nicht näher bezeichneter Fehler!</translation>
+        <translation>Unbekannter Fehler!</translation>
     </message>
     <message>
         <source>Chyba %1</source>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Neimplementovaná entita!</source>
-        <translation>Nicht implementierte Entität!</translation>
+        <translation>Diese Funktion ist nicht verfügbar!</translation>
     </message>
     <message>
         <source>Aktuálne heslo</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>Zmena hesla</source>
-        <translation>Passwortänderung</translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Požadovaná stránka &apos;%1&apos; nebola nájdená!</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>Staré heslo nieje správne!</source>
-        <translation>Das alte Passwort ist falsch!</translation>
+        <translation>Das aktuelle Passwort ist falsch!</translation>
     </message>
     <message>
         <source>Heslo sa nepodarilo overiť!</source>
@@ -911,7 +911,7 @@
     </message>
     <message>
         <source>Mesačný prehľad dochádzky - dochádzková karta</source>
-        <translation>Monatsübersicht der Anwesenheit - Zeitnachweis</translation>
+        <translation>Monatsübersicht - Zeitnachweis</translation>
     </message>
     <message>
         <source>Celkom odpracované</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>%1  %2 fond %3</source>
-        <translation>%1  %2 Sollzeit %3</translation>
+        <translation>%1  %2 Soll %3</translation>
     </message>
     <message>
         <source> - zostatok: %1</source>
@@ -1048,7 +1048,7 @@
     </message>
     <message>
         <source>Mesačný prehľad dochádzky</source>
-        <translation>Monatsübersicht der Anwesenheit</translation>
+        <translation>Monatsübersicht</translation>
     </message>
     <message>
         <source>Detail dňa</source>
@@ -1188,7 +1188,7 @@
     </message>
     <message>
         <source>Saldo ku včerajšiemu dňu / na konci mesiaca</source>
-        <translation>Saldo per gestern / am Monatsende</translation>
+        <translation>Saldo bis gestern / am Monatsende</translation>
     </message>
     <message>
         <source>Celkové</source>
@@ -1240,7 +1240,7 @@
     </message>
     <message>
         <source>Sumár času prerušení:</source>
-        <translation>Summe der Unterbrechungen:</translation>
+        <translation>Unterbrechungen insgesamt:</translation>
     </message>
     <message>
         <source>Fond</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Stiahnúť ako PDF..</source>
-        <translation>Als PDF herunterladen..</translation>
+        <translation>Als PDF herunterladen</translation>
     </message>
     <message>
         <source>Neukončený deň</source>
@@ -1268,7 +1268,7 @@
     </message>
     <message>
         <source>Voľno</source>
-        <translation>Frei</translation>
+        <translation>Freier Tag</translation>
     </message>
     <message>
         <source>Sviatok</source>
@@ -1312,7 +1312,7 @@
     </message>
     <message>
         <source>bez strediska</source>
-        <translation>ohne Kostenstelle</translation>
+        <translation>ohne Standort</translation>
     </message>
     <message>
         <source>Zavrieť</source>
@@ -1332,11 +1332,11 @@
     </message>
     <message>
         <source>Žiadne jedlá pre toto stredisko.</source>
-        <translation>Keine Gerichte für diese Kostenstelle.</translation>
+        <translation>Keine Gerichte für diesen Standort.</translation>
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Kostenstelle</translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Typ:</source>
@@ -1364,7 +1364,7 @@
     </message>
     <message>
         <source>Limit jeden kus na deň: na %1 – nie je možné objednať viac jedál.</source>
-        <translation>Limit von einem Stück pro Tag: Für den %1 können keine weiteren Gerichte bestellt werden.</translation>
+        <translation>Nur ein Gericht pro Tag: Für den %1 kann kein weiteres bestellt werden.</translation>
     </message>
     <message>
         <source>Nie je možné vykonať zmenu pre &quot;&lt;b&gt;%1&lt;/b&gt;&quot; – čas na objednávky už vypršal.</source>
@@ -1432,7 +1432,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Stránka je vo výstavbe!</source>
-        <translation>Diese Seite ist im Aufbau!</translation>
+        <translation>Diese Seite befindet sich im Aufbau!</translation>
     </message>
     <message>
         <source>Zmazať</source>
@@ -1448,7 +1448,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Neplatné ID prístupu!</source>
-        <translation>Ungültige ID der Buchung!</translation>
+        <translation>Ungültige Buchungs-ID!</translation>
     </message>
     <message>
         <source>Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!</source>
@@ -1552,7 +1552,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Neplatné ID prerušenia!</source>
-        <translation>Ungültige ID der Unterbrechung!</translation>
+        <translation>Ungültige Unterbrechungs-ID!</translation>
     </message>
     <message>
         <source>Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!</source>
@@ -1588,11 +1588,11 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Zemepisná poloha</source>
-        <translation>Standort</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Geolokácia - zemepisné súradnice (kliknutím sa zobrazí poloha na Google mape)</source>
-        <translation>Geolokalisierung - Koordinaten (ein Klick zeigt den Standort auf Google Maps)</translation>
+        <translation>Koordinaten (ein Klick zeigt die Position auf Google Maps)</translation>
     </message>
     <message>
         <source>Terminál Tovik Web nemá priradené žiadne prerušenia - informujte o tomto probléme vášho správcu dochádzky</source>
@@ -1616,15 +1616,15 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Vyberte prerušenie</source>
-        <translation>Wählen Sie eine Unterbrechung</translation>
+        <translation>Wählen Sie, was Sie buchen möchten</translation>
     </message>
     <message>
         <source>Kontrola zapísaného prístupu</source>
-        <translation>Kontrolle der Buchung</translation>
+        <translation>Prüfen Sie Ihre Buchung</translation>
     </message>
     <message>
         <source>Zmazanie prístupu</source>
-        <translation>Löschen der Buchung</translation>
+        <translation>Buchung löschen</translation>
     </message>
     <message>
         <source>Neplatná požiadavka!</source>
@@ -1640,7 +1640,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Zapíšte prístup</source>
-        <translation>Erfassen Sie Ihre Buchung</translation>
+        <translation>Buchen Sie Kommen oder Gehen</translation>
     </message>
     <message>
         <source>Prístup sa nepodarilo zapísať!</source>
@@ -1700,7 +1700,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Na zobrazenie stránky nemáte dostatočné oprávnenia</source>
-        <translation>Sie haben keine ausreichenden Rechte für diese Seite</translation>
+        <translation>Sie sind nicht berechtigt, diese Seite anzuzeigen</translation>
     </message>
     <message>
         <source>Vyjadrenie</source>
@@ -1766,7 +1766,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Na zobrazenie stránky nemáte oprávnenia!</source>
-        <translation>Sie haben keine Berechtigung für diese Seite!</translation>
+        <translation>Sie sind nicht berechtigt, diese Seite anzuzeigen!</translation>
     </message>
     <message>
         <source>Žiadanka nebola zmenená</source>
@@ -1790,7 +1790,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Detail žiadanky</source>
-        <translation>Antragsdetail</translation>
+        <translation>Antragsdetails</translation>
     </message>
     <message>
         <source>Upraviť žiadanku</source>
@@ -1798,7 +1798,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Pridať žiadanku</source>
-        <translation>Antrag hinzufügen</translation>
+        <translation>Neuer Antrag</translation>
     </message>
     <message>
         <source>Časť zmeny</source>
@@ -1806,11 +1806,11 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Čas od - do</source>
-        <translation>Zeit von - bis</translation>
+        <translation>Zeit (von - bis)</translation>
     </message>
     <message>
         <source>Dátum od - do</source>
-        <translation>Datum von - bis</translation>
+        <translation>Datum (von - bis)</translation>
     </message>
     <message>
         <source>Kedy</source>
@@ -1838,7 +1838,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Časový úsek</source>
-        <translation>Zeitabschnitt</translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Dôvod žiadosti - text sa odošle nadriadenému</source>
@@ -1846,7 +1846,7 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Text žiadosti</source>
-        <translation>Antragstext</translation>
+        <translation>Begründung</translation>
     </message>
     <message>
         <source>- všetky -</source>
@@ -1918,11 +1918,11 @@ Verfügbare Menge: %2</translation>
     </message>
     <message>
         <source>Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!</source>
-        <translation>Die Unterbrechung wurde nicht angelegt - sie muss mit einem Antrag beantragt werden!</translation>
+        <translation>Die Unterbrechung wurde nicht erstellt - dafür ist ein Antrag nötig!</translation>
     </message>
     <message>
         <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u ktorých by sa fond dostal do záporných čísel: %1)!</source>
-        <translation>Die ganztägige Unterbrechung kann nicht angelegt werden - der Kontostand darf nicht negativ sein (Mitarbeiter, deren Konto ins Minus geriete: %1)!</translation>
+        <translation>Die ganztägige Unterbrechung kann nicht erstellt werden - der Kontostand darf nicht negativ sein (Mitarbeiter, deren Konto ins Minus geriete: %1)!</translation>
     </message>
     <message>
         <source>Skupina</source>

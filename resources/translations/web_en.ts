@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Rozdiel oproti dennému fondu (denné saldo)</source>
-        <translation>Difference from the daily fund (daily balance)</translation>
+        <translation>Difference from the daily target (daily balance)</translation>
     </message>
     <message>
         <source>Saldo</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>Zrušené</source>
-        <translation>Cancelled</translation>
+        <translation>Forfeited</translation>
     </message>
     <message>
         <source>Zrušený nadčas</source>
-        <translation>Overtime cancelled</translation>
+        <translation>Overtime forfeited</translation>
     </message>
     <message>
         <source>Prerušenia</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>Príplatok</source>
-        <translation>Surcharge</translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <source>Príplatkový čas</source>
-        <translation>Surcharge time</translation>
+        <translation>Premium time</translation>
     </message>
     <message>
         <source>Poznámka</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Denný fond: %1</source>
-        <translation>Daily fund: %1</translation>
+        <translation>Daily target: %1</translation>
     </message>
     <message>
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
-        <translation>Besides the value shown, %1 (which was added to meet the daily fund), %2 is deducted too</translation>
+        <translation>In addition to the %1 shown (added to meet the daily target), %2 is deducted</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     <name>FundsStatusModel</name>
     <message>
         <source>Fond</source>
-        <translation>Fund</translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Hodnota</source>
@@ -202,7 +202,7 @@
     <name>PlanModel</name>
     <message>
         <source>voľný deň</source>
-        <translation>day off</translation>
+        <translation>Day off</translation>
     </message>
     <message>
         <source>Sviatok</source>
@@ -210,19 +210,19 @@
     </message>
     <message>
         <source>nenaplánovaný deň</source>
-        <translation>unplanned day</translation>
+        <translation>Unplanned day</translation>
     </message>
     <message>
         <source>neukončený deň</source>
-        <translation>unfinished day</translation>
+        <translation>Unfinished day</translation>
     </message>
     <message>
         <source>neprepočítaný deň</source>
-        <translation>day not recalculated</translation>
+        <translation>Day not recalculated</translation>
     </message>
     <message>
         <source>mimo pracovný pomer</source>
-        <translation>outside the employment</translation>
+        <translation>Not employed</translation>
     </message>
     <message>
         <source>Chyba v plánovaní</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>mimoevidenčný stav</source>
-        <translation>out of registration</translation>
+        <translation>Long-term absence</translation>
     </message>
     <message>
         <source>Zostatok fondu %1 k %2 [%3]</source>
-        <translation>Balance of the fund %1 on %2 [%3]</translation>
+        <translation>Balance of the account %1 on %2 [%3]</translation>
     </message>
     <message>
         <source>Pracovných dní: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Sviatkov: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Dní pre plánovanie: &lt;b&gt;%3&lt;/b&gt; </source>
@@ -246,11 +246,11 @@
     </message>
     <message>
         <source>Referenčný fond: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Pracovných dní: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Sviatkov: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Dní pre plánovanie: &lt;b&gt;%4&lt;/b&gt;</source>
-        <translation>Reference fund: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Working days: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Holidays: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Days to plan: &lt;b&gt;%4&lt;/b&gt;</translation>
+        <translation>Reference target: &lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;Working days: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Holidays: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Days to plan: &lt;b&gt;%4&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
-        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Branch: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fund: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Center: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference target: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Target: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
     </message>
     <message>
         <source>sekundy</source>
@@ -266,11 +266,11 @@
     </message>
     <message>
         <source>Nedodržaný odpočinok</source>
-        <translation>Too few days of rest</translation>
+        <translation>Too few rest days</translation>
     </message>
     <message>
         <source>Nedodržaná prestávka medzi zmenami</source>
-        <translation>Too short a pause between shifts</translation>
+        <translation>Too little rest between shifts</translation>
     </message>
     <message>
         <source>ID</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Stredisko</source>
-        <translation>Branch</translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>Skupina</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Povolené sekcie na základe priradených atribútov k zamestnancovi a priradených atribútov k sekciám na stredisku</source>
-        <translation>The sections allowed by the employee&apos;s attributes and those of the branch&apos;s sections</translation>
+        <translation>The sections allowed by the employee&apos;s attributes and those of the center&apos;s sections</translation>
     </message>
     <message>
         <source>Typ PP</source>
@@ -306,19 +306,19 @@
     </message>
     <message>
         <source>R. fond</source>
-        <translation>Ref. fund</translation>
+        <translation>Ref. target</translation>
     </message>
     <message>
         <source>Referenčný fond (referenčný denný fond definovaný v skupine vynásobený počtom dní pre plánovanie)</source>
-        <translation>Reference fund (the group&apos;s reference daily fund times the number of days to plan)</translation>
+        <translation>Reference target (the group&apos;s reference daily target times the number of days to plan)</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation>Fund</translation>
+        <translation>Target</translation>
     </message>
     <message>
         <source>Súčet denných fondov v mesiaci</source>
-        <translation>Total of the month&apos;s daily funds</translation>
+        <translation>Total of the month&apos;s daily targets</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Súčet plánovaných denných fondov v mesiaci</source>
-        <translation>Total of the month&apos;s planned daily funds</translation>
+        <translation>Total of the month&apos;s planned daily targets</translation>
     </message>
     <message>
         <source>Rozdiel</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>Rozdiel plánu a fondu</source>
-        <translation>Difference between plan and fund</translation>
+        <translation>Difference between plan and target</translation>
     </message>
     <message>
         <source>Ž</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>dochádzka je zablokovaná voči úpravám z dôvodu uzavretia dochádzky v nasledujúcich mesiacoch</source>
-        <translation>the attendance cannot be edited because the attendance of later months is closed</translation>
+        <translation>attendance cannot be edited because later months are closed</translation>
     </message>
     <message>
         <source>zamestnanec</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>agentúrny zamestnanec</source>
-        <translation>agency employee</translation>
+        <translation>agency worker</translation>
     </message>
     <message>
         <source>dohodár</source>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>Dohoda o pracovnej činnosti</source>
-        <translation>Agreement on work activity</translation>
+        <translation>Casual work agreement</translation>
     </message>
     <message>
         <source>Dohoda o vykonaní práce</source>
-        <translation>Agreement on work performance</translation>
+        <translation>Work performance agreement</translation>
     </message>
     <message>
         <source>P V</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>pol dňa</source>
-        <translation>half a day</translation>
+        <translation>half day</translation>
     </message>
     <message>
         <source>časový úsek</source>
@@ -543,19 +543,19 @@
     </message>
     <message>
         <source>nová</source>
-        <translation>new</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>potvrdená</source>
-        <translation>approved</translation>
+        <translation>Approved</translation>
     </message>
     <message>
         <source>zamietnutá</source>
-        <translation>rejected</translation>
+        <translation>Rejected</translation>
     </message>
     <message>
         <source>stornovaná</source>
-        <translation>cancelled</translation>
+        <translation>Cancelled</translation>
     </message>
 </context>
 <context>
@@ -608,11 +608,11 @@
     </message>
     <message>
         <source>Dochádzka v časovom rozsahu žiadanky je uzavretá</source>
-        <translation>The attendance in the period of the request is closed</translation>
+        <translation>Attendance is closed for the period of the request</translation>
     </message>
     <message>
         <source>Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.</source>
-        <translation>A request cannot be cancelled once it has begun or is over.</translation>
+        <translation>A request cannot be cancelled once its period has begun.</translation>
     </message>
 </context>
 <context>
@@ -631,11 +631,11 @@
     </message>
     <message>
         <source>Pre vstup do dochádzkového systému sa vyžaduje prihlásenie</source>
-        <translation>Log in to enter the attendance system</translation>
+        <translation>Log in to use the attendance system</translation>
     </message>
     <message>
         <source>Osobné číslo zamestnanca / e-mail správcu</source>
-        <translation>Personal number / administrator&apos;s e-mail</translation>
+        <translation>Employee number / administrator&apos;s e-mail</translation>
     </message>
     <message>
         <source>Heslo</source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!, </source>
-        <translation>The limit of failed login attempts has been reached - access is blocked for %1 min!</translation>
+        <translation>Too many failed login attempts - access is blocked for %1 min!</translation>
     </message>
     <message>
         <source>Prihlasovacie údaje sú nesprávne!</source>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Dochádzka zamestnancov</source>
-        <translation>Employees&apos; attendance</translation>
+        <translation>Employee attendance</translation>
     </message>
     <message>
         <source>Prezeranie</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>Nastavenia boli zmenené</source>
-        <translation>The settings have been changed</translation>
+        <translation>The settings were changed</translation>
     </message>
     <message>
         <source>Verzia</source>
@@ -763,7 +763,7 @@
     </message>
     <message>
         <source>Na zobrazenie stránky nemáte dostatočné oprávnenia!</source>
-        <translation>You do not have permission to view the page!</translation>
+        <translation>You do not have permission to view this page!</translation>
     </message>
     <message>
         <source>Požadovaná stránka nebola nájdená!</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Nešpecifikovaná chyba!</source>
-        <translation>Unspecified error!</translation>
+        <translation>Unknown error!</translation>
     </message>
     <message>
         <source>Chyba %1</source>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Neimplementovaná entita!</source>
-        <translation>Unimplemented entity!</translation>
+        <translation>This function is not available!</translation>
     </message>
     <message>
         <source>Aktuálne heslo</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>Zmena hesla</source>
-        <translation>Password change</translation>
+        <translation>Change password</translation>
     </message>
     <message>
         <source>Požadovaná stránka &apos;%1&apos; nebola nájdená!</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>Staré heslo nieje správne!</source>
-        <translation>The old password is not correct!</translation>
+        <translation>The current password is incorrect!</translation>
     </message>
     <message>
         <source>Heslo sa nepodarilo overiť!</source>
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>Príplatkový čas</source>
-        <translation>Surcharge time</translation>
+        <translation>Premium time</translation>
     </message>
     <message>
         <source>Odpracovaná</source>
@@ -976,15 +976,15 @@
     </message>
     <message>
         <source>Týždenný fond</source>
-        <translation>Weekly fund</translation>
+        <translation>Weekly target</translation>
     </message>
     <message>
         <source>Mesačný fond</source>
-        <translation>Monthly fund</translation>
+        <translation>Monthly target</translation>
     </message>
     <message>
         <source>Nadriadený</source>
-        <translation>Superior</translation>
+        <translation>Manager</translation>
     </message>
     <message>
         <source>Vytlačené</source>
@@ -996,11 +996,11 @@
     </message>
     <message>
         <source>Referenčný týždenný fond</source>
-        <translation>Reference weekly fund</translation>
+        <translation>Reference weekly target</translation>
     </message>
     <message>
         <source>Referenčný mesačný fond</source>
-        <translation>Reference monthly fund</translation>
+        <translation>Reference monthly target</translation>
     </message>
     <message>
         <source>Plánované saldo</source>
@@ -1024,7 +1024,7 @@
     </message>
     <message>
         <source>Zrušené</source>
-        <translation>Cancelled</translation>
+        <translation>Forfeited</translation>
     </message>
     <message>
         <source>KPČ</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>%1  %2 fond %3</source>
-        <translation>%1  %2 fund %3</translation>
+        <translation>%1  %2 target %3</translation>
     </message>
     <message>
         <source> - zostatok: %1</source>
@@ -1052,7 +1052,7 @@
     </message>
     <message>
         <source>Detail dňa</source>
-        <translation>Day detail</translation>
+        <translation>Day details</translation>
     </message>
     <message>
         <source>príchod</source>
@@ -1068,7 +1068,7 @@
     </message>
     <message>
         <source>Prístup</source>
-        <translation>Entrance</translation>
+        <translation>Entry</translation>
     </message>
     <message>
         <source>Čas</source>
@@ -1080,11 +1080,11 @@
     </message>
     <message>
         <source>Prístupy z terminálov</source>
-        <translation>Entrances from terminals</translation>
+        <translation>Terminal entries</translation>
     </message>
     <message>
         <source>Pridať prístup</source>
-        <translation>Add entrance</translation>
+        <translation>Add entry</translation>
     </message>
     <message>
         <source>Od</source>
@@ -1144,11 +1144,11 @@
     </message>
     <message>
         <source>Týždenný pracovný fond:</source>
-        <translation>Weekly work fund:</translation>
+        <translation>Weekly target:</translation>
     </message>
     <message>
         <source>Mesačný pracovný fond:</source>
-        <translation>Monthly work fund:</translation>
+        <translation>Monthly target:</translation>
     </message>
     <message>
         <source>Stravných lístkov:</source>
@@ -1164,11 +1164,11 @@
     </message>
     <message>
         <source>Referenčný týždenný pracovný fond:</source>
-        <translation>Reference weekly work fund:</translation>
+        <translation>Reference weekly target:</translation>
     </message>
     <message>
         <source>Referenčný mesačný pracovný fond:</source>
-        <translation>Reference monthly work fund:</translation>
+        <translation>Reference monthly target:</translation>
     </message>
     <message>
         <source>Plánované saldo:</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
-        <translation>Monthly balance calculated by the settings (for reports and exports)</translation>
+        <translation>Monthly balance calculated according to the settings (for reports and exports)</translation>
     </message>
     <message>
         <source>Prenos</source>
@@ -1240,11 +1240,11 @@
     </message>
     <message>
         <source>Sumár času prerušení:</source>
-        <translation>Total of interruptions:</translation>
+        <translation>Total interruptions:</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation>Fund</translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Jednotka</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Stiahnúť ako PDF..</source>
-        <translation>Download as PDF..</translation>
+        <translation>Download as PDF</translation>
     </message>
     <message>
         <source>Neukončený deň</source>
@@ -1364,7 +1364,7 @@
     </message>
     <message>
         <source>Limit jeden kus na deň: na %1 – nie je možné objednať viac jedál.</source>
-        <translation>Limit of one piece a day: no more meals can be ordered for %1.</translation>
+        <translation>One meal a day is the limit: no more can be ordered for %1.</translation>
     </message>
     <message>
         <source>Nie je možné vykonať zmenu pre &quot;&lt;b&gt;%1&lt;/b&gt;&quot; – čas na objednávky už vypršal.</source>
@@ -1412,11 +1412,11 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Upraviť prístup</source>
-        <translation>Edit entrance</translation>
+        <translation>Edit entry</translation>
     </message>
     <message>
         <source>Zmazať prístup</source>
-        <translation>Delete entrance</translation>
+        <translation>Delete entry</translation>
     </message>
     <message>
         <source>Pridať celodenné prerušenie</source>
@@ -1444,55 +1444,55 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Na úpravu tohto prístupu nemáte dostatočné oprávnenia!</source>
-        <translation>You are not allowed to edit this entrance!</translation>
+        <translation>You do not have permission to edit this entry!</translation>
     </message>
     <message>
         <source>Neplatné ID prístupu!</source>
-        <translation>Invalid entrance ID!</translation>
+        <translation>Invalid entry ID!</translation>
     </message>
     <message>
         <source>Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!</source>
-        <translation>You are not allowed to delete this entrance!</translation>
+        <translation>You do not have permission to delete this entry!</translation>
     </message>
     <message>
         <source>Zmazať prístup?</source>
-        <translation>Delete the entrance?</translation>
+        <translation>Delete the entry?</translation>
     </message>
     <message>
         <source>Naozaj si prajete odstrániť prístup &apos;%1&apos; ?</source>
-        <translation>Do you really want to delete the entrance &apos;%1&apos;?</translation>
+        <translation>Do you really want to delete the entry &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Zápis prístupu zlyhal - neplatné ID zamestnanca!</source>
-        <translation>The entrance was not saved - invalid employee ID!</translation>
+        <translation>The entry was not saved - invalid employee ID!</translation>
     </message>
     <message>
         <source>Prístup bol vytvorený</source>
-        <translation>The entrance was created</translation>
+        <translation>The entry was created</translation>
     </message>
     <message>
         <source>Prístup sa nepodarilo vytvoriť</source>
-        <translation>The entrance could not be created</translation>
+        <translation>The entry could not be created</translation>
     </message>
     <message>
         <source>Prístup bol aktualizovaný</source>
-        <translation>The entrance was updated</translation>
+        <translation>The entry was updated</translation>
     </message>
     <message>
         <source>Prístup sa nepodarilo aktualizovať</source>
-        <translation>The entrance could not be updated</translation>
+        <translation>The entry could not be updated</translation>
     </message>
     <message>
         <source>Prístup nemôže byť zmazaný - neplatné ID zamestnanca!</source>
-        <translation>The entrance cannot be deleted - invalid employee ID!</translation>
+        <translation>The entry cannot be deleted - invalid employee ID!</translation>
     </message>
     <message>
         <source>Prístup bol zmazaný</source>
-        <translation>The entrance was deleted</translation>
+        <translation>The entry was deleted</translation>
     </message>
     <message>
         <source>Prístup sa nepodarilo zmazať</source>
-        <translation>The entrance could not be deleted</translation>
+        <translation>The entry could not be deleted</translation>
     </message>
     <message>
         <source>Zápis prerušenia zlyhal - neplatné ID zamestnanca!</source>
@@ -1512,7 +1512,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>stav fondu nemôže byť záporný</source>
-        <translation>the fund balance must not be negative</translation>
+        <translation>the account balance must not be negative</translation>
     </message>
     <message>
         <source>Prerušenie bolo aktualizované</source>
@@ -1540,7 +1540,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!</source>
-        <translation>You are not allowed to edit this interruption!</translation>
+        <translation>You do not have permission to edit this interruption!</translation>
     </message>
     <message>
         <source>Načítanie prerušenia zlyhalo!</source>
@@ -1556,7 +1556,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!</source>
-        <translation>You are not allowed to delete this interruption!</translation>
+        <translation>You do not have permission to delete this interruption!</translation>
     </message>
     <message>
         <source>Zmazať prerušenie?</source>
@@ -1588,11 +1588,11 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Zemepisná poloha</source>
-        <translation>Position</translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>Geolokácia - zemepisné súradnice (kliknutím sa zobrazí poloha na Google mape)</source>
-        <translation>Geolocation - coordinates (click to see the position on Google Maps)</translation>
+        <translation>Coordinates (click to see the location on Google Maps)</translation>
     </message>
     <message>
         <source>Terminál Tovik Web nemá priradené žiadne prerušenia - informujte o tomto probléme vášho správcu dochádzky</source>
@@ -1600,7 +1600,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Neplatný prístup!</source>
-        <translation>Invalid entrance!</translation>
+        <translation>Invalid entry!</translation>
     </message>
     <message>
         <source>Ďalší zápis</source>
@@ -1616,15 +1616,15 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Vyberte prerušenie</source>
-        <translation>Choose an interruption</translation>
+        <translation>Choose what to record</translation>
     </message>
     <message>
         <source>Kontrola zapísaného prístupu</source>
-        <translation>Check the recorded entrance</translation>
+        <translation>Check your entry</translation>
     </message>
     <message>
         <source>Zmazanie prístupu</source>
-        <translation>Deleting an entrance</translation>
+        <translation>Delete entry</translation>
     </message>
     <message>
         <source>Neplatná požiadavka!</source>
@@ -1636,19 +1636,19 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Neplatný typ prístupu!</source>
-        <translation>Invalid type of entrance!</translation>
+        <translation>Invalid entry type!</translation>
     </message>
     <message>
         <source>Zapíšte prístup</source>
-        <translation>Record your entrance</translation>
+        <translation>Record your arrival or departure</translation>
     </message>
     <message>
         <source>Prístup sa nepodarilo zapísať!</source>
-        <translation>The entrance could not be recorded!</translation>
+        <translation>The entry could not be recorded!</translation>
     </message>
     <message>
         <source>Prístup sa nepodarilo zmazať!</source>
-        <translation>The entrance could not be deleted!</translation>
+        <translation>The entry could not be deleted!</translation>
     </message>
     <message>
         <source>potvrdiť</source>
@@ -1688,7 +1688,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>overenie záporného stavu fondu zlyhalo</source>
-        <translation>the check for a negative fund balance failed</translation>
+        <translation>the check for a negative account balance failed</translation>
     </message>
     <message>
         <source>Požadovaná stránka nebola nájdená</source>
@@ -1700,7 +1700,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Na zobrazenie stránky nemáte dostatočné oprávnenia</source>
-        <translation>You do not have sufficient rights to view this page</translation>
+        <translation>You do not have permission to view this page</translation>
     </message>
     <message>
         <source>Vyjadrenie</source>
@@ -1757,12 +1757,12 @@ Available quantity: %2</translation>
     <message>
         <source>Bez denného fondu v zmene je možné vytvoriť žiadanku len na časový rozsah
 (celodenné, ani poldenné prerušenie nie je možné vypočítať bez denného fondu)!</source>
-        <translation>Without a day fund in the shift, only a time span can be requested
-(neither a whole day nor half a day can be calculated without a day fund)!</translation>
+        <translation>Without a daily target in the shift, only a time span can be requested
+(neither a whole day nor a half day can be calculated without a daily target)!</translation>
     </message>
     <message>
         <source>stav fondu nemôže byť záporný!</source>
-        <translation>the fund balance must not be negative!</translation>
+        <translation>the account balance must not be negative!</translation>
     </message>
     <message>
         <source>Na zobrazenie stránky nemáte oprávnenia!</source>
@@ -1782,15 +1782,15 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>&apos;Dátum - od&apos; nemôže byť zadaný do minulosti!</source>
-        <translation>The start cannot lie in the past!</translation>
+        <translation>The start cannot be in the past!</translation>
     </message>
     <message>
         <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
-        <translation>The end cannot lie before the start!</translation>
+        <translation>The end cannot be before the start!</translation>
     </message>
     <message>
         <source>Detail žiadanky</source>
-        <translation>Request detail</translation>
+        <translation>Request details</translation>
     </message>
     <message>
         <source>Upraviť žiadanku</source>
@@ -1798,19 +1798,19 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Pridať žiadanku</source>
-        <translation>Add request</translation>
+        <translation>New request</translation>
     </message>
     <message>
         <source>Časť zmeny</source>
-        <translation>Part of the shift</translation>
+        <translation>Part of shift</translation>
     </message>
     <message>
         <source>Čas od - do</source>
-        <translation>Time from - to</translation>
+        <translation>Time (from - to)</translation>
     </message>
     <message>
         <source>Dátum od - do</source>
-        <translation>Date from - to</translation>
+        <translation>Date (from - to)</translation>
     </message>
     <message>
         <source>Kedy</source>
@@ -1838,7 +1838,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Časový úsek</source>
-        <translation>Period</translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>Dôvod žiadosti - text sa odošle nadriadenému</source>
@@ -1846,7 +1846,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Text žiadosti</source>
-        <translation>Request text</translation>
+        <translation>Reason</translation>
     </message>
     <message>
         <source>- všetky -</source>
@@ -1858,7 +1858,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>pol dňa</source>
-        <translation>half a day</translation>
+        <translation>half day</translation>
     </message>
     <message>
         <source>časový rozsah</source>
@@ -1874,7 +1874,7 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>- všetci -</source>
-        <translation>- everybody -</translation>
+        <translation>- all -</translation>
     </message>
     <message>
         <source>Oznámenie bolo odoslané na: %1</source>
@@ -1882,27 +1882,27 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Zmena bola naplánovaná</source>
-        <translation>The shift has been planned</translation>
+        <translation>The shift was planned</translation>
     </message>
     <message>
         <source>Naplánovanie zmeny zlyhalo!</source>
-        <translation>Planning the shift failed!</translation>
+        <translation>The shift could not be planned!</translation>
     </message>
     <message>
         <source>Plán bol zmazaný</source>
-        <translation>The plan has been deleted</translation>
+        <translation>The plan was deleted</translation>
     </message>
     <message>
         <source>Zmazanie plánu zlyhalo!</source>
-        <translation>Deleting the plan failed!</translation>
+        <translation>The plan could not be deleted!</translation>
     </message>
     <message>
         <source>Plánované voľno bolo zapísané</source>
-        <translation>The days off have been planned</translation>
+        <translation>The days off were planned</translation>
     </message>
     <message>
         <source>Zápis plánovaného voľna zlyhal!</source>
-        <translation>Planning the days off failed!</translation>
+        <translation>The days off could not be planned!</translation>
     </message>
     <message>
         <source>Uzamknuté dni zostali bez zmeny.</source>
@@ -1910,19 +1910,19 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Prerušenie bolo naplánované</source>
-        <translation>The interruption has been planned</translation>
+        <translation>The interruption was planned</translation>
     </message>
     <message>
         <source>Naplánovanie prerušenia zlyhalo!</source>
-        <translation>Planning the interruption failed!</translation>
+        <translation>The interruption could not be planned!</translation>
     </message>
     <message>
         <source>Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!</source>
-        <translation>The interruption was not created - it has to be asked for with a request!</translation>
+        <translation>The interruption was not created - it requires a request!</translation>
     </message>
     <message>
         <source>Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u ktorých by sa fond dostal do záporných čísel: %1)!</source>
-        <translation>The all-day interruption cannot be created - the fund&apos;s balance must not be negative (employees whose fund would go negative: %1)!</translation>
+        <translation>The all-day interruption cannot be created - the account balance must not be negative (employees whose account would go negative: %1)!</translation>
     </message>
     <message>
         <source>Skupina</source>
@@ -1978,11 +1978,11 @@ Available quantity: %2</translation>
     </message>
     <message>
         <source>Zmazať plán</source>
-        <translation>Delete the plan</translation>
+        <translation>Delete plan</translation>
     </message>
     <message>
         <source>Naozaj si prejete zmazať plán v označených dňoch</source>
-        <translation>Do you really want to delete the plan of the selected days</translation>
+        <translation>Do you really want to delete the plan for the selected days</translation>
     </message>
     <message>
         <source>Stav</source>
