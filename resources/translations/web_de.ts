@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Poznámka</source>
-        <translation>Notiz</translation>
+        <translation>Begründung</translation>
     </message>
     <message>
         <source>Uzavrel</source>

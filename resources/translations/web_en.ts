@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Poznámka</source>
-        <translation>Note</translation>
+        <translation>Reason</translation>
     </message>
     <message>
         <source>Uzavrel</source>

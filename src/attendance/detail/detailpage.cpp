@@ -99,7 +99,7 @@ Markup sumsBox(const DayView &view, const QList<DayInter> &inters)
 
 Markup navigationRow(const QString &urlPrefix, qint64 midnight, const QString &personName)
 {
-    return fillHtml(R"(<div class="row">
+    return fillHtml(R"(<div class="row day-navigation">
 <div class="col-md-4 col-xs-12"><a href="%1" class="btn btn-info">&larr; %2</a></div>
 <div class="col-md-4 col-xs-12 text-center"><span class="title bold">%3</span></div>
 <div class="col-md-4 col-xs-12"><a href="%4" class="btn btn-info pull-right">%5 &rarr;</a></div>
