@@ -5,8 +5,7 @@
 namespace {
 
 const QStringList wrongLogin{"danger: The login details are incorrect!"};
-const QStringList blocked{
-    "danger: The limit of failed login attempts has been reached - access is blocked for 15 min!"};
+const QStringList blocked{"danger: Too many failed login attempts - access is blocked for 15 min!"};
 
 QStringList logLines;
 

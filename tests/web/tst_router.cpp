@@ -129,7 +129,7 @@ private slots:
         QVariantMap form = options("DE", "/tovik/password");
         form["cbOptSec"] = "on";
         Response page = user.post("/tovik/options", form);
-        QCOMPARE(title(page), "Tovik Web - Passwortänderung");
+        QCOMPARE(title(page), "Tovik Web - Passwort ändern");
         QCOMPARE(page.messages(), QStringList{"info: Die Einstellungen wurden geändert"});
         QCOMPARE(user.cookies["cbOptSec"], "on");
 
