@@ -122,12 +122,13 @@ int WebWorker::dbMakePlanFromShift(uint gid, quint8 shift, const QString &days)
     for (const SelectedDay &cell : selection)
         plans.append(cell.planFrom(group.shiftOn(cell.day, shift)));
 
+    Transaction transaction(database);
     const int changed = savePlanDays(database, "WebWorker::dbMakePlanFromShift() SQL Error:", plans);
     if (changed < 0)
         return 0;
     if (!setLastCalcMulti(selection.firstDays()))
         qWarning("WebWorker::dbMakePlanFromShift() - setLastCalcMulti return FALSE!");
-    return changed;
+    return transaction.commit() ? changed : 0;
 }
 
 int WebWorker::dbDeletePlan(const QString &days)

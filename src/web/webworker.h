@@ -304,7 +304,8 @@ public:
     bool routeDayForm(const HttpRequest &request);
     void describeDayForm(const QString &subject);
     bool checkPostedPerson(const QVariantMap &post, const QString &refusal);
-    bool finishDayForm(std::optional<uint> changed, const QString &success, const QString &failure);
+    bool finishDayForm(Transaction &transaction, std::optional<uint> changed, const QString &success,
+                       const QString &failure);
     bool dbIsDayOpen(uint moment) const;
     bool dbIsInter(uint iid) const;
 

@@ -2,6 +2,7 @@
 #include "httprequest.h"
 #include "sql.h"
 #include "tovik.h"
+#include "transaction.h"
 #include "webworker.h"
 
 namespace {
@@ -91,13 +92,16 @@ bool WebWorker::checkPostedPerson(const QVariantMap &post, const QString &refusa
 }
 
 /// Ends a form: marks the person's days from the changed moment on, if there is one, and tells the user the outcome.
-bool WebWorker::finishDayForm(std::optional<uint> changed, const QString &success, const QString &failure)
+/// The marks share the change's transaction, or a lost connection could leave a change that is never calculated.
+bool WebWorker::finishDayForm(Transaction &transaction, std::optional<uint> changed, const QString &success,
+                              const QString &failure)
 {
-    if (!changed) {
+    if (changed)
+        dbSetAttenToUncalculated(uid, TOVIK::midnightFromTs(*changed));
+    if (!changed || !transaction.commit()) {
         setMessage(failure, Message::Error);
         return false;
     }
-    dbSetAttenToUncalculated(uid, TOVIK::midnightFromTs(*changed));
     setMessage(success, Message::Info);
     return true;
 }

@@ -69,8 +69,9 @@ bool WebWorker::processEntranceForm(const QVariantMap &post)
         return false;
 
     const uint id = post["entId"].toUInt();
+    Transaction transaction(database);
     if (!id) {
-        return finishDayForm(savePostedEntrance(post, {}), tr("Prístup bol vytvorený"),
+        return finishDayForm(transaction, savePostedEntrance(post, {}), tr("Prístup bol vytvorený"),
                              tr("Prístup sa nepodarilo vytvoriť"));
     }
     const QVariantMap old = dbGetEntrance(id);
@@ -78,7 +79,7 @@ bool WebWorker::processEntranceForm(const QVariantMap &post)
         setMessage(wrongPerson, Message::Error);
         return false;
     }
-    return finishDayForm(savePostedEntrance(post, old), tr("Prístup bol aktualizovaný"),
+    return finishDayForm(transaction, savePostedEntrance(post, old), tr("Prístup bol aktualizovaný"),
                          tr("Prístup sa nepodarilo aktualizovať"));
 }
 
@@ -129,7 +130,8 @@ bool WebWorker::processDeleteEntranceForm(const QVariantMap &post)
 
     const uint id = post["entId"].toUInt();
     const QVariantMap entrance = dbGetDeletableEntrance(id);
+    Transaction transaction(database);
     const bool deleted = !entrance.isEmpty() && dbDelEntrance(id);
-    return finishDayForm(deleted ? std::optional(entrance["date"].toUInt()) : std::nullopt, tr("Prístup bol zmazaný"),
-                         tr("Prístup sa nepodarilo zmazať"));
+    return finishDayForm(transaction, deleted ? std::optional(entrance["date"].toUInt()) : std::nullopt,
+                         tr("Prístup bol zmazaný"), tr("Prístup sa nepodarilo zmazať"));
 }

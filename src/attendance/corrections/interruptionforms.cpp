@@ -3,6 +3,7 @@
 #include "dbhelper.h"
 #include "fundcheck.h"
 #include "tovik.h"
+#include "transaction.h"
 #include "webworker.h"
 
 /// The time that an interruption record is to cover.
@@ -138,12 +139,13 @@ bool WebWorker::processInterForm(const QVariantMap &post)
     QVariantMap record{{"id", id}, {"uid", uid}, {"iid", iid}, {"del", 0}, {"man", 1}};
     if (!id)
         record.insert({{"from", span->from}, {"duration", span->duration}});
+    Transaction transaction(database);
     if (!dbSaveADR(record))
         return refuse(failure);
     if (span->plansTheDay)
         dbAddPlan(uid, span->day, *span->shiftPlan);
-    return finishDayForm(span->day, id ? tr("Prerušenie bolo aktualizované") : tr("Prerušenie bolo vytvorené"),
-                         failure);
+    return finishDayForm(transaction, span->day,
+                         id ? tr("Prerušenie bolo aktualizované") : tr("Prerušenie bolo vytvorené"), failure);
 }
 
 /// A stored record keeps its span, whatever is posted.
@@ -184,7 +186,8 @@ bool WebWorker::processDeleteInterForm(const QVariantMap &post)
 
     const uint id = post["adrId"].toUInt();
     const std::optional<InterruptionSpan> span = storedSpan(dbGetADR(id));
+    Transaction transaction(database);
     const bool deleted = span && dbIsDayOpen(span->from) && dbDelADR(id);
-    return finishDayForm(deleted ? std::optional(span->from) : std::nullopt, tr("Prerušenie bolo zmazané"),
+    return finishDayForm(transaction, deleted ? std::optional(span->from) : std::nullopt, tr("Prerušenie bolo zmazané"),
                          tr("Prerušenie sa nepodarilo zmazať"));
 }

@@ -1,4 +1,5 @@
 #include "dayform.h"
+#include "transaction.h"
 #include "webworker.h"
 
 Markup WebWorker::htmlEmployeeNoteForm(const QVariantMap &)
@@ -16,6 +17,8 @@ bool WebWorker::processEmployeeNoteForm(const QVariantMap &post)
 
     const std::optional<uint> day = postedDay(post["day"]);
     QVariantMap note{{"uid", uid}, {"date", day.value_or(0)}, {"note", post["note"]}};
+    Transaction transaction(database);
     const bool saved = day && dbIsDayOpen(*day) && dbSaveEmployeeNote(note);
-    return finishDayForm(saved ? day : std::nullopt, tr("Poznámka bola vytvorená"), tr("Poznámka nebola vytvorená"));
+    return finishDayForm(transaction, saved ? day : std::nullopt, tr("Poznámka bola vytvorená"),
+                         tr("Poznámka nebola vytvorená"));
 }
