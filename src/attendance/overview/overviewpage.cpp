@@ -6,6 +6,8 @@
 #include "tovikdbsettings.h"
 #include "webworker.h"
 
+#include <QColor>
+
 namespace {
 
 /// The first day of an entry of the month list; of the current month when there is none.
@@ -121,5 +123,7 @@ Markup WebWorker::htmlAttendanceColorLegend() const
 
 Markup WebWorker::getColorIcon(const QString &color, const QString &text) const
 {
-    return fillHtml(R"(<span class="colorIcon" style="background-color: %1">%2</span> )", color, text);
+    // Escaping would not keep a stored colour from adding declarations of its own.
+    return fillHtml(R"(<span class="colorIcon" style="background-color: %1">%2</span> )",
+                    QColor::isValidColor(color) ? color : QString(), text);
 }
