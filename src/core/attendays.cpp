@@ -48,7 +48,7 @@ int markUncalculated(const QSqlDatabase &db, const char *label, uint uid, uint d
         return DaysNotMarked;
     const int count = marked.rowsAffected();
 
-    const qint64 lastCalc = TOVIK::prevMidnight(qMin<qint64>(day, TOVIK::currentMidnight()));
+    const qint64 lastCalc = qMax<qint64>(0, TOVIK::prevMidnight(qMin<qint64>(day, TOVIK::currentMidnight())));
     if (!sql.exec("UPDATE people SET lastCalc = ? WHERE uid = ? AND lastCalc > ?", lastCalc, uid, lastCalc))
         return LastCalcNotMoved;
     return count;

@@ -159,11 +159,14 @@ private slots:
         QCOMPARE(site.db.rows("SELECT FROM_UNIXTIME(lastCalc, '%d. %H') FROM people ORDER BY uid"),
                  (QStringList{"10. 00", "13. 00"}));
 
+        QVERIFY(site.worker->setLastCalcMulti({{Site::Colleague, at("1970-01-02")}}));
+        QCOMPARE(site.db.value("SELECT lastCalc FROM people WHERE uid = 8").toUInt(), 0u);
+
         const FailingWrites noMarks(site.db, "UPDATE", "atten");
         QVERIFY(!site.worker->setLastCalcMulti(firstDays));
         const FailingWrites noMove(site.db, "UPDATE", "people");
         QVERIFY(!site.worker->setLastCalcMulti({{Site::Person, at("2024-03-01")}}));
-        QCOMPARE(site.takeAnnouncements(), (QStringList{"~setLastCalcMulti 0 2", "~setLastCalcMulti 0 2"}));
+        QCOMPARE(site.takeAnnouncements(), QVector<QString>(3, "~setLastCalcMulti 0 2").toList());
     }
 };
 

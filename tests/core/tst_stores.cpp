@@ -74,6 +74,9 @@ private slots:
         QTest::newRow("after a day of 23 hours") << "2024-04-01"
                                                  << "1 -1 1 -1"
                                                  << "2024-03-31";
+        QTest::newRow("with no day before it") << "1970-01-02"
+                                               << "-1 -1 1 -1"
+                                               << "1970-01-01 01:00";
         QTest::newRow("today") << "2024-04-10"
                                << "1 1 1 -1"
                                << "2024-04-09";

@@ -23,8 +23,9 @@ bool WebWorker::setLastCalcMulti(const QMap<uint, uint> &firstDays)
                           .exec("UPDATE atten SET ok = -1 "
                                 "WHERE uid IN (?) AND `date` >= ? AND `lock` = 0 AND `date` >= ELT(FIELD(uid, ?), ?)",
                                 uids, earliest, uids, days));
+    // The server has no midnight before 1970.
     const bool moved(Sql(database, "WebWorker::setLastCalcMulti() [people.lastCalc] SQL Error:")
-                         .exec("UPDATE people SET lastCalc = midnightFromTs(ELT(FIELD(uid, ?), ?) - ?) "
+                         .exec("UPDATE people SET lastCalc = IFNULL(midnightFromTs(ELT(FIELD(uid, ?), ?) - ?), 0) "
                                "WHERE uid IN (?) AND lastCalc > ELT(FIELD(uid, ?), ?)",
                                uids, days, TOVIK::secondsPerDay, uids, uids, days));
     if (marked || moved)
