@@ -1,14 +1,18 @@
 #include "testdatabase.h"
 
+#include "clock.h"
 #include "connection.h"
 #include "sql.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlRecord>
 
 namespace {
+
+constexpr char databaseFolder[] = TOVIK_SOURCE_DIR "/platform/database";
 
 SqlResult mustRun(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {})
 {
@@ -22,6 +26,27 @@ void mustOpen(const QSqlDatabase &db)
 {
     if (!openConnection(db))
         qFatal("No test database (run the test through scripts/with-database): %s", qPrintable(db.lastError().text()));
+}
+
+/// Runs files in one session of the command-line client, whose time is that of the clock.
+void runFiles(const QSqlDatabase &db, const QStringList &files)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MYSQL_PWD", db.password());
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    client.start("mariadb", {"--no-defaults", "--default-character-set=utf8mb4", "--host=" + db.hostName(),
+                             "--port=" + QString::number(db.port()), "--user=" + db.userName(), db.databaseName()});
+    client.write("SET timestamp = " + QByteArray::number(Clock::seconds()) + ";\n");
+    for (const QString &name : files) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("Cannot read %s", qPrintable(name));
+        client.write(file.readAll());
+    }
+    client.closeWriteChannel();
+    if (!client.waitForFinished(-1) || client.exitCode() != 0)
+        qFatal("Cannot load %s: %s", qPrintable(files.join(", ")), client.readAllStandardError().constData());
 }
 
 } // namespace
@@ -47,21 +72,22 @@ TestDatabase::~TestDatabase()
     const QString connectionName = db.connectionName();
     mustOpen(db);
     exec("DROP DATABASE " + name());
+    db.close(); // Qt would leak an open connection of which a static handle still holds a copy
     db = {};
     QSqlDatabase::removeDatabase(connectionName);
 }
 
 void TestDatabase::load(const QString &file) const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("MYSQL_PWD", db.password());
-    QProcess client;
-    client.setProcessEnvironment(environment);
-    client.setStandardInputFile(TOVIK_SOURCE_DIR "/platform/database/" + file);
-    client.start("mariadb", {"--no-defaults", "--default-character-set=utf8mb4", "--host=" + db.hostName(),
-                             "--port=" + QString::number(db.port()), "--user=" + db.userName(), name()});
-    if (!client.waitForFinished(-1) || client.exitCode() != 0)
-        qFatal("Cannot load %s: %s", qPrintable(file), client.readAllStandardError().constData());
+    runFiles(db, {QDir(databaseFolder).filePath(file)});
+}
+
+void TestDatabase::loadDemo() const
+{
+    QStringList files;
+    for (const QFileInfo &file : QDir(databaseFolder + QString("/demo")).entryInfoList({"*.sql"}, QDir::Files))
+        files.append(file.filePath());
+    runFiles(db, files);
 }
 
 void TestDatabase::clear() const

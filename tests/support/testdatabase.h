@@ -18,8 +18,10 @@ public:
     QSqlDatabase connection() const { return db; }
     QString name() const { return db.databaseName(); }
 
-    /// Runs a file of platform/database.
+    /// Runs a file of platform/database, or one with an absolute path.
     void load(const QString &file) const;
+    /// Fills the empty tables with the demo company, as of the clock's time.
+    void loadDemo() const;
     /// Empties all tables.
     void clear() const;
 
