@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QVariantMap>
+#include <QVector>
+
+/// One request as a page's link, script or form would make it. DemoSite::fill() replaces the placeholders.
+struct Visit
+{
+    QString path;
+    QVariantMap fields = {};      ///< posted, if there are any
+    const char *writes = nullptr; ///< the table that the supervisor changes by it
+
+    QString name() const { return (path + ' ' + fields["formName"].toString()).trimmed(); }
+};
+
+/// What each placeholder stands for: a choice among the rows of the person @uid.
+inline const QMap<QString, QString> placeholders{
+    {"uid", "SELECT @uid"},
+    {"gid", "SELECT gid FROM people WHERE uid = @uid"},
+    {"bid", "SELECT bid FROM people WHERE uid = @uid"},
+    {"day", "SELECT `date` FROM atten WHERE uid = @uid AND `lock` = 0 AND entry > 0"},
+    {"entrance", "SELECT id FROM inters_data WHERE uid = @uid AND del = 0 AND `date` > @thisMonth"},
+    {"webEntrance", "SELECT id FROM inters_data WHERE uid = @uid AND del = 0 AND `date` > @thisMonth AND tid = 3"},
+    {"record", "SELECT id FROM atten_data WHERE uid = @uid AND del = 0 AND `from` > @thisMonth AND iid <> 5"},
+    {"request", "SELECT rid FROM requests WHERE uid = @uid"},
+    {"newRequest", "SELECT rid FROM requests WHERE uid = @uid AND status = 'N' AND type & 1"},
+    {"leave", "SELECT rid FROM requests WHERE uid = @uid AND status = 'A' AND `from` > UNIX_TIMESTAMP()"},
+    {"leaveDay", "SELECT midnightFromTs(`from`) FROM atten_data WHERE uid = @uid AND man AND `from` > @thisMonth"},
+    {"nextDay", "SELECT `date` FROM atten WHERE uid = @uid AND `date` > UNIX_TIMESTAMP() AND fond "
+                "AND `date` NOT IN (SELECT midnightFromTs(`from`) FROM atten_data WHERE uid = @uid)"},
+    {"nextDate",
+     "SELECT DATE(FROM_UNIXTIME(`date`)) FROM atten WHERE uid = @uid AND `date` > UNIX_TIMESTAMP() AND fond"},
+    {"meal", "SELECT orderableID FROM cat_orderables WHERE `date` > CURDATE() + INTERVAL 4 DAY AND bid IS NULL"},
+    {"order", "SELECT orderableID FROM cat_orders WHERE uid = @uid"},
+};
+
+inline QVector<Visit> pageVisits()
+{
+    QVector<Visit> visits;
+    for (const char *path : {"",
+                             "/login",
+                             "/logout",
+                             "/password",
+                             "/options",
+                             "/options?redir=tovik/requests",
+                             "/files/style.css",
+                             "/tmpf/card.pdf",
+                             "/attendance",
+                             "/attendance/pdf",
+                             "/attendance/write",
+                             "/attendance/write/1",
+                             "/attendance/write/check/{webEntrance}",
+                             "/requests",
+                             "/requests/add",
+                             "/requests/{request}",
+                             "/requests/{newRequest}/edit",
+                             "/requests/{newRequest}/a",
+                             "/requests/{newRequest}/d",
+                             "/requests/{leave}/s",
+                             "/requests/inters/{uid}",
+                             "/requests/shifts/{nextDate}",
+                             "/requests/shifts/{nextDate}/{uid}",
+                             "/plan",
+                             "/catering",
+                             "/catering/2"})
+        visits.append({QString("/tovik") + path});
+    for (const char *path : {"", "/add/ent", "/add/ad", "/add/adf", "/add/note", "/edit/ent/{entrance}",
+                             "/del/ent/{entrance}", "/edit/ad/{record}", "/del/ad/{record}"})
+        visits.append({QString("/tovik/attendance/detail/{day}") + path});
+    return visits;
+}
+
+inline Visit formVisit(const QString &path, const char *formName, const char *writes, QVariantMap fields)
+{
+    fields.insert("formName", formName);
+    return {path, fields, writes};
+}
+
+inline QVector<Visit> recordingVisits()
+{
+    const char *photo = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA"
+                        "60e6kgAAAABJRU5ErkJggg==";
+    const auto form = [](const char *page, const char *formName, const char *writes, QVariantMap fields) {
+        const QString detail = "/tovik/attendance/detail/{day}";
+        fields.insert({{"url", detail}, {"day", "{day}"}, {"uid", "{uid}"}});
+        return formVisit(detail + page, formName, writes, fields);
+    };
+    return {
+        form("/add/ent", "entranceForm", "inters_data", {{"entId", 0}, {"iid", 1}, {"type", 1}, {"time", "07:30"}}),
+        form("/edit/ent/{entrance}", "entranceForm", "inters_data",
+             {{"entId", "{entrance}"}, {"iid", 4}, {"type", 0}, {"time", "15:10"}}),
+        form("/del/ent/{entrance}", "deleteEntranceForm", "inters_data", {{"entId", "{entrance}"}}),
+        form("/add/ad", "interForm", "atten_data",
+             {{"adrId", 0}, {"iid", 4}, {"allDay", 0}, {"time1", "17:01"}, {"time2", "18:00"}}),
+        form("/add/adf", "interForm", "atten_data", {{"adrId", 0}, {"iid", 3}, {"allDay", 1}, {"shift", "1_0"}}),
+        form("/edit/ad/{record}", "interForm", "atten_data",
+             {{"adrId", "{record}"}, {"iid", 5}, {"from", "{day}"}, {"durat", 3600}}),
+        form("/del/ad/{record}", "deleteInterForm", "atten_data", {{"adrId", "{record}"}}),
+        form("", "addEmployeeNote", "atten", {{"note", "Forgot my card"}}),
+        {"/tovik/attendance/write/check",
+         {{"uid", "{uid}"},
+          {"iid", 1},
+          {"type", 1},
+          {"latitude", 48.4},
+          {"longitude", 17.6},
+          {"location_error", ""},
+          {"error_text", ""},
+          {"img_data", photo}},
+         "inters_data"},
+        {"/tovik/attendance/write/del/{webEntrance}", {}, "inters_data"},
+    };
+}
+
+inline QVector<Visit> requestVisits()
+{
+    const auto filing = [](const char *page, const char *rid, int iid, int segment) {
+        return formVisit(QString("/tovik/requests/") + page, "requestForm", "requests",
+                         {{"url", "/tovik/requests"},
+                          {"rid", rid},
+                          {"uid", "{uid}"},
+                          {"aid", 0},
+                          {"status", "N"},
+                          {"type", 1},
+                          {"iid", iid},
+                          {"segment", segment},
+                          {"reason", "Family matters"},
+                          {"dateFrom", "{nextDate}"},
+                          {"dateTo", "{nextDate}"},
+                          {"day1", "{nextDate}"},
+                          {"shift", "1_0"},
+                          {"shiftHalf", 2},
+                          {"day2", "{nextDate}"},
+                          {"timeFrom", "08:00"},
+                          {"timeTo", "10:00"}});
+    };
+    const auto decision = [](const QString &rid, const QString &status, const char *writes) {
+        const QString detail = "/tovik/requests/" + rid;
+        return formVisit(detail + '/' + status, "requestStatForm", writes,
+                         {{"url", detail},
+                          {"rid", rid},
+                          {"aid", 1},
+                          {"status", status},
+                          {"statement", "As agreed"},
+                          {"emails", "team@example.com"}});
+    };
+    return {
+        filing("add", "0", 3, 0),
+        filing("add/half", "0", 3, 1),
+        filing("add/span", "0", 4, 2),
+        filing("{newRequest}/edit", "{newRequest}", 6, 0),
+        decision("{newRequest}", "A", "atten_data"),
+        decision("{newRequest}", "D", "requests"),
+        decision("{leave}", "S", "atten_data"),
+        formVisit("/tovik/requests", "requestsFilter", nullptr, {{"rUid", "{uid}"}, {"status", "-"}}),
+    };
+}
+
+inline QVector<Visit> planVisits()
+{
+    const auto form = [](const char *formName, const char *writes, const char *day, QVariantMap fields) {
+        fields.insert({{"gid", 4}, {"shift", 2}, {"days", QString(R"({"u{uid}":["%1"]})").arg(day)}});
+        return formVisit("/tovik/plan", formName, writes, fields);
+    };
+    return {
+        {"/tovik/plan", {{"monthIdx", 1}, {"groupId", "{gid}"}}},
+        form("planEditForm", "plan", "{nextDay}", {{"mode", "shift"}}),
+        form("planEditForm", "plan", "{nextDay}", {{"mode", "free"}}),
+        form("planEditForm", "atten_data", "{leaveDay}", {{"mode", "delete"}}),
+        form("planEntranceForm", "atten_data", "{nextDay}", {{"iid", 8}}),
+    };
+}
+
+/// Every route and every form of the site.
+inline QVector<Visit> allVisits()
+{
+    const QVector<Visit> others{
+        {"/tovik/login?r=/tovik/requests", {{"wasLogin", "ok"}, {"loginID", "1001"}, {"loginPwd", "secret"}}},
+        {"/tovik/password",
+         {{"changePass", "ok"}, {"oldPass", "secret"}, {"newPass", "other"}, {"newPass2", "other"}},
+         "admins"},
+        formVisit("/tovik/options", "optionsForm", "admins",
+                  {{"url", "/tovik"}, {"applyOpt", ""}, {"lng", "DE"}, {"cbOptSec", "on"}}),
+        {"/tovik/attendance/read", {{"personUid", "{uid}"}, {"monthIdx", 2}}},
+        formVisit("/tovik/catering/1", "selectForm", nullptr, {{"personUid", "{uid}"}, {"branchId", "{bid}"}}),
+        formVisit("/tovik/catering/5", "orderForm", "cat_orders",
+                  {{"action", "save"}, {"personUid", "{uid}"}, {"orderLimit", 1}, {"{meal}", 1}}),
+        formVisit("/tovik/catering", "orderForm", "cat_orders",
+                  {{"action", "delete"}, {"personUid", "{uid}"}, {"{order}", 1}}),
+    };
+    return pageVisits() + recordingVisits() + requestVisits() + planVisits() + others;
+}
