@@ -12,6 +12,9 @@
 
 namespace {
 
+/// Far more than a day's menu has. Each item costs several statements, under locks that others wait for.
+constexpr int mostItemsInAForm = 1000;
+
 struct PostedItem
 {
     uint id;
@@ -96,15 +99,16 @@ bool WebWorker::processOrderForm(const QVariantMap &post)
 {
     qDebug() << "WebWorker::processOrderForm()" << withoutSecrets(post);
     const bool deleting = post.value("action").toString() == "delete";
+    const QVector<PostedItem> items = postedItems(post);
     // The router puts another person in view when the administrator may no longer work with the one on the page.
-    if (post.value("personUid", uid).toUInt() != uid) {
+    if (post.value("personUid", uid).toUInt() != uid || items.size() > mostItemsInAForm) {
         setMessage(deleting ? deletingFailed() : savingFailed(), Message::Error);
         return deleting;
     }
 
     dbLoadOrderLimit();
     Transaction transaction(database);
-    const bool locked = transaction && lockForOrdering(database, postedItems(post), uid, orderLimit);
+    const bool locked = transaction && lockForOrdering(database, items, uid, orderLimit);
     if (locked && deleting)
         clearAllOrdersFromForm(post);
     else if (locked)
@@ -117,9 +121,11 @@ bool WebWorker::processOrderForm(const QVariantMap &post)
 /// An item that breaks a limit clears the whole form's orders; one that comes too late only ends the saving.
 void WebWorker::saveAllOrdersFromForm(const QVariantMap &post)
 {
+    bool saving = true;
     const auto refuse = [&](const Html &reason, Message::Type type) {
         setMessage(reason, type);
-        clearAllOrdersFromForm(post);
+        if (std::exchange(saving, false))
+            clearAllOrdersFromForm(post);
     };
     const QVector<PostedItem> items = postedItems(post);
     if (const auto day =
@@ -129,13 +135,10 @@ void WebWorker::saveAllOrdersFromForm(const QVariantMap &post)
             Message::Warning);
     }
 
-    bool saving = true;
     for (const auto [id, quantity] : items) {
         qDebug() << "Order item:" << id << "quantity:" << quantity;
-        if (const std::optional<Message> broken = brokenOrderLimit(id, quantity)) {
+        if (const std::optional<Message> broken = brokenOrderLimit(id, quantity))
             refuse(broken->text, broken->type);
-            saving = false;
-        }
         if (!saving)
             continue;
         const bool storable = quantity <= uint(std::numeric_limits<int>::max());

@@ -59,6 +59,21 @@ private slots:
         QCOMPARE(site.orders(), QStringList({"1|8|1", "2|7|1"}));
     }
 
+    void aHugeFormIsClearedOnceOrRefused()
+    {
+        site.db.setVar("cat_orderLimit", 1);
+        QVariantMap form;
+        for (uint id = 1; id <= 3; ++id) {
+            site.offer(id, Canteen::Soup);
+            form.insert(QString::number(id), 2);
+        }
+        QCOMPARE(order(site.employee(7), form).count(deleted), 1);
+
+        for (int id = 4; id < 5000; ++id)
+            form.insert(QString::number(id), 2);
+        QCOMPARE(order(site.employee(7), form), QStringList(savingFailed));
+    }
+
     void appliesTheLimitMode_data()
     {
         QTest::addColumn<QString>("mode");
