@@ -117,7 +117,10 @@ int WebWorker::dbMakePlanFromShift(uint gid, quint8 shift, const QString &days)
         return 0;
 
     DBHelper::database = database;
+    const SqlWatch watch; // a shift that could not be read would be planned as a day off
     const GroupRecord group = gid != 0 && shift != 0 ? DBHelper::loadGroup(gid) : GroupRecord();
+    if (watch.sawFailure())
+        return 0;
     QVector<PlanRecord> plans;
     for (const SelectedDay &cell : selection)
         plans.append(cell.planFrom(group.shiftOn(cell.day, shift)));

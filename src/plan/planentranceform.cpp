@@ -135,8 +135,10 @@ int WebWorker::dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString
     if (selection.isEmpty())
         return 0;
     DBHelper::database = database;
+    const SqlWatch watch;
     const InterruptAttributes type = loadType(iid);
-    if (type.iid == 0)
+    const GroupRecord group = DBHelper::loadGroup(gid);
+    if (type.iid == 0 || watch.sawFailure())
         return 0;
 
     const int selected = selection.size();
@@ -147,7 +149,7 @@ int WebWorker::dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString
         setMessage(tr("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!"), Message::Error);
     }
 
-    const AllDayWrite write = prepareWrite(database, selection, type, DBHelper::loadGroup(gid), shift);
+    const AllDayWrite write = prepareWrite(database, selection, type, group, shift);
     if (write.records.isEmpty())
         return needsRequests ? refused : 0;
     return fundsAllow(iid, write) ? dbSaveAllDayInter(write) : refused;

@@ -6,13 +6,19 @@
 
 #include <QJsonDocument>
 
+#include <limits>
+
 namespace {
 
-/// 0 for what is no unsigned number.
+/// The grid shows a month. A longer list is none of its selections, and could keep a worker busy for minutes.
+constexpr int mostDaysOfAPerson = 366;
+
+/// 0 for what is no day on which a shift could begin and end within 32 bits.
 uint dayFrom(const QVariant &element)
 {
     const qint64 number = element.toLongLong();
-    return number == uint(number) ? uint(number) : 0;
+    constexpr qint64 lastDay = std::numeric_limits<uint>::max() - 2 * TOVIK::secondsPerDay;
+    return number > 0 && number <= lastDay ? uint(number) : 0;
 }
 
 } // namespace
@@ -32,7 +38,10 @@ PlanSelection PlanSelection::fromJson(const QJsonDocument &document)
     const QVariantMap members = document.toVariant().toMap();
     for (auto member = members.begin(); member != members.end(); ++member) {
         const uint uid = member.key().startsWith('u') ? member.key().midRef(1).toUInt() : 0;
-        for (const QVariant &element : member->toList()) {
+        const QVariantList days = member->toList();
+        if (days.size() > mostDaysOfAPerson)
+            return {};
+        for (const QVariant &element : days) {
             const SelectedDay cell{uid, dayFrom(element)};
             if (cell.uid != 0 && cell.day != 0 && !seen.contains(cell)) {
                 seen.insert(cell);

@@ -110,15 +110,29 @@ private slots:
         QCOMPARE(plans(), QStringList({"7 14. shift 0 fund 0 0-0", "7 15. shift 1 fund 8 7-13"}));
     }
 
+    void writesNothingWhenTheShiftsCannotBeRead()
+    {
+        const QString days = selection({{7, {friday}}});
+        insertPlan(db, 7, friday);
+        db.exec("RENAME TABLE shifts TO missing");
+        const auto restore = qScopeGuard([this] { db.exec("RENAME TABLE missing TO shifts"); });
+
+        QCOMPARE(edit("shift", days), QStringList{"warning: Naplánovanie zmeny zlyhalo!"});
+        QCOMPARE(markLeave(days), QStringList{interruptionFailed});
+        QCOMPARE(records() + plans(), QStringList{"7 15. shift 1 fund 8 8-16"});
+    }
+
     void readsOnlyPeopleAndDaysFromTheSelection()
     {
         aid = 1;
         QTest::ignoreMessage(QtCriticalMsg, "WebWorker::dbMakePlanFromShift() - NO days!");
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("JSON parse ERROR \\(at: \\d+\\)"));
         for (const char *days : {"", "{\"u7\":[5", "[5]", "{\"7\":[5],\"x7\":[5],\"u\":[5],\"u0\":[5],\"u7\":5}",
-                                 "{\"u7\":[0,-5,\"\",\"x\",null,4294967301]}"}) {
+                                 "{\"u7\":[0,-5,\"\",\"x\",null,4294967295,4294967301]}"}) {
             QCOMPARE(edit("free", days), QStringList{"warning: Zápis plánovaného voľna zlyhal!"});
         }
+        const QString endless = "{\"u7\":[" + QString("86400,").repeated(1000) + "86400]}";
+        QCOMPARE(edit("free", endless), QStringList{"warning: Zápis plánovaného voľna zlyhal!"});
         QCOMPARE(site.takeAnnouncements(), QStringList());
 
         edit("shift", QString("{\"u007\":[%1]}").arg(at(friday)));
