@@ -72,7 +72,8 @@ Markup DayForm::deletion(const Names &names, uint id, const QString &title, cons
 Markup DayForm::note(const QString &title, const Markup &rows) const
 {
     const Markup content = rows + wideRow(" text-right", buttons("btn-primary", WebWorker::tr("Potvrdiť")))
-                           + hidden("uid", uid) + hidden("day", day) + hidden("formName", "addEmployeeNote");
+                           + htmlHiddenField("uid", uid) + htmlHiddenField("day", day)
+                           + htmlHiddenField("formName", "addEmployeeNote");
     return titled(
         editorColumn, title,
         fillHtml("<form action=\"%1\" method=\"post\" style=\"width: 400px\">\n%2</form>", detailUrl, content));
@@ -93,19 +94,15 @@ Markup DayForm::timeInput(const char *name, const QString &value)
     return fillHtml(R"(<input class="form-control" type="time" name="%1" value="%2" required>)", name, value);
 }
 
-Markup DayForm::hidden(const char *name, const Html &value)
-{
-    return fillHtml("<input type=\"hidden\" name=\"%1\" value=\"%2\">\n", name, value);
-}
-
 Markup DayForm::routingFields(const Names &names) const
 {
-    return hidden("formName", names.formName) + hidden("url", detailUrl) + hidden("day", day);
+    return htmlHiddenField("formName", names.formName) + htmlHiddenField("url", detailUrl)
+           + htmlHiddenField("day", day);
 }
 
 Markup DayForm::recordFields(const Names &names, uint id) const
 {
-    return hidden(names.idField, id) + hidden("uid", uid);
+    return htmlHiddenField(names.idField, id) + htmlHiddenField("uid", uid);
 }
 
 Markup DayForm::buttons(const char *style, const QString &label) const

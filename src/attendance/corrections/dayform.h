@@ -36,7 +36,6 @@ public:
 
     static Markup row(const QString &label, const Markup &field);
     static Markup timeInput(const char *name, const QString &value);
-    static Markup hidden(const char *name, const Html &value);
 
 private:
     Markup routingFields(const Names &names) const;

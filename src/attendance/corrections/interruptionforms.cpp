@@ -86,12 +86,12 @@ Markup WebWorker::htmlInterForm(uint adrId, const QVariantMap &post, bool allDay
     Markup rows =
         DayForm::row(tr("Prerušenie"), htmlSelectInters(fields["iid"].toUInt(), false, false, nullptr, {}, uid));
     if (!record.isEmpty())
-        rows += DayForm::hidden("from", record["from"].toUInt()) + DayForm::hidden("durat", record["durat"].toUInt());
+        rows += htmlHiddenField("from", record["from"].toUInt()) + htmlHiddenField("durat", record["durat"].toUInt());
     else if (!adrId && allDay)
         rows += DayForm::row(tr("Zmena"), htmlSelectShifts(fields["shift"].toString(), {}, false));
     else if (!adrId)
         rows += timeRangeRow(fields);
-    rows += DayForm::hidden("allDay", int(allDay));
+    rows += htmlHiddenField("allDay", int(allDay));
 
     const QString addTitle = allDay ? tr("Pridať celodenné prerušenie") : tr("Pridať prerušenie");
     return form.editor(editorNames, adrId, adrId ? tr("Upraviť prerušenie") : addTitle, rows);
