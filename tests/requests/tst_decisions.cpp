@@ -1,4 +1,5 @@
 #include "connection.h"
+#include "dbhelper.h"
 #include "requestsrepository.h"
 #include "sitefixture.h"
 #include "sql.h"
@@ -34,6 +35,7 @@ class TestDecisions : public QObject, SiteFixture
             std::ignore = QTest::qWaitFor([&] { return Sql(own, "rival:").value(waiting).toBool(); }, 30000);
             std::ignore = transaction.commit();
         }
+        DBHelper::database = {}; // a connection that is removed while in use is never closed
         QSqlDatabase::removeDatabase("rival");
     }
 

@@ -77,17 +77,17 @@ private:
     /// Cells of the plan, of several people.
     QString selection()
     {
-        QStringList people;
+        QMap<QString, QString> people; // each once: Qt 5.15's JSON parser leaks the value of a repeated key
         for (int count = pick(std::array{1, 2, 30}); count > 0; --count) {
             const qint64 first = below(2) == 0 ? at("2024-01-20") : pick(numbers).toUInt();
             QStringList days;
             for (int day = pick(std::array{1, 3, 90}); day > 0; --day)
                 days.append(QString::number(first + (day - 1) * hm(24)));
             const QString uid = valueFor(QString::number(anybody())).left(longestHeader);
-            people.append(
-                QString(R"("u%1":[%2])").arg(below(2) == 0 ? uid : QString::number(anybody()), days.join(',')));
+            const QString key = below(2) == 0 ? uid : QString::number(anybody());
+            people.insert(key, QString(R"("u%1":[%2])").arg(key, days.join(',')));
         }
-        return '{' + people.join(',') + '}';
+        return '{' + people.values().join(',') + '}';
     }
 
     /// Those that come round again in 8, 16 and 32 bits are among them.
