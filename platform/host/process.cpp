@@ -37,7 +37,7 @@ void raiseDescriptorLimit()
 /// Left to itself, the allocator lets each worker keep the memory of the largest page that it has ever built.
 void returnLargeBlocks()
 {
-    constexpr int largeBlock = 4 * 1024 * 1024;
+    constexpr int largeBlock = 8 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
     mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
 }
