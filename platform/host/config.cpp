@@ -44,7 +44,7 @@ public:
 
     QString nonEmptyText(const QString &key)
     {
-        const QString value = text(key);
+        QString value = text(key);
         if (value.isEmpty())
             reject(key, "is empty");
         return value;

@@ -46,12 +46,12 @@ Markup htmlOrderForm(const QVector<BranchMenu> &menus, int orderLimit, const Mar
             hasOrders |= record[MenuField::Quantity].toInt() > 0;
         }
     }
-    const Markup content = fillHtml(R"(<div id="accordionCateringCenter">
+    Markup content = fillHtml(R"(<div id="accordionCateringCenter">
 %1</div>
 <div class="clearfix">%2<button type="submit" id="cateringOrderSubmit" name="apply" class="btn btn-primary pull-right">%3</button></div>
 )",
-                                    cards, htmlHiddenField("action", hasOrders ? "delete" : "save"),
-                                    hasOrders ? WebWorker::tr("Zmazať objednávku") : WebWorker::tr("Potvrdiť zmeny"));
+                              cards, htmlHiddenField("action", hasOrders ? "delete" : "save"),
+                              hasOrders ? WebWorker::tr("Zmazať objednávku") : WebWorker::tr("Potvrdiť zmeny"));
     if (!hasItems)
         return content;
     return fillHtml(R"(<form id="cateringOrderForm" name="orderForm" method="post">

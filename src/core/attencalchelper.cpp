@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr qint64 noon = 12 * 3600;
+constexpr qint64 noon = 43200;
 
 /// 0 without one.
 uint fixedWindow(const PlanRecord &plan)

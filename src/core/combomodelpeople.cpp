@@ -173,7 +173,7 @@ QVariant ComboModelPeople::data(const QModelIndex &item, int role) const
 {
     if (role == Qt::DisplayRole && item.column() == Name && item.row() < rowCount())
         return displayName(item.row());
-    const QVariant value = QSqlQueryModel::data(item, role);
+    QVariant value = QSqlQueryModel::data(item, role);
     if (role == Qt::DisplayRole && item.column() == Access)
         return value.toBool() ? tr("áno") : tr("nie");
     if (role == Qt::ForegroundRole) {

@@ -150,7 +150,7 @@ DBSchemeRecord DBManager::loadScheme(const QString &token)
         info.sql(loadSchemeLabel).row("SELECT * FROM `schemas` WHERE status = 1 AND token = ? LIMIT 1", token);
     // Read as a C string, the password ends where its padding of zero bytes begins.
     const QString pass = QString::fromUtf8(QByteArray::fromBase64(row["pass"].toByteArray()).constData());
-    const DBSchemeRecord scheme{row["name"].toString(), row["user"].toString(), pass, row["token"].toString()};
+    DBSchemeRecord scheme{row["name"].toString(), row["user"].toString(), pass, row["token"].toString()};
     if (scheme.isComplete())
         schemeCache.insert(token, scheme);
     return scheme;

@@ -27,7 +27,7 @@ constexpr std::pair<const char *, QString Installation::*> textKeys[] = {
 
 QString settingsPath()
 {
-    const QString named = qEnvironmentVariable("TOVIK_WEB_SETTINGS");
+    QString named = qEnvironmentVariable("TOVIK_WEB_SETTINGS");
     if (!named.isEmpty())
         return named;
     // The library is the file that holds this constant.

@@ -127,7 +127,7 @@ qint64 FundsRepository::extendToLastStoredJanuary(uint uid, qint64 to)
     return january == 0 ? to : qMax(to, TOVIK::midnightFromDate(FundTime::firstDayOf(january)));
 }
 
-void FundsRepository::checkUpdateFundStatuses(uint uid, qint64 from, qint64 to, QSet<uint> doneFids)
+void FundsRepository::checkUpdateFundStatuses(uint uid, qint64 from, qint64 to, const QSet<uint> &doneFids)
 {
     if (debugLevel >= 1)
         qDebug() << "FundsRepository::checkUpdateFundStatuses(" << uid << from << to << doneFids << ")";

@@ -61,7 +61,7 @@ public:
     /// January up to `to` (0 is now). Removes no row. Returns the last month with moves, or 0.
     virtual int updateFundStatus(uint uid, uint fid, qint64 from, qint64 to);
     /// Recomputes the funds in which the person has a balance in the span. Those in `doneFids` skip its first month.
-    virtual void checkUpdateFundStatuses(uint uid, qint64 from, qint64 to, QSet<uint> doneFids);
+    virtual void checkUpdateFundStatuses(uint uid, qint64 from, qint64 to, const QSet<uint> &doneFids);
     /// Recomputes from the day's month on for everybody who has a balance in that month.
     virtual void updateAllFundsStatuses(qint64 day);
     /// Deletes the balances after the month. Returns their number, or -1.

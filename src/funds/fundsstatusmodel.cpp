@@ -73,7 +73,7 @@ QVariant FundsStatusModel::stored(int row, Column column) const
 
 QVariant FundsStatusModel::displayedValue(int row) const
 {
-    const QVariant value = stored(row, Value);
+    QVariant value = stored(row, Value);
     switch (stored(row, Unit).toUInt()) {
     case FundRecord::Seconds:
         return TOVIK::tsToTimeString(value.toInt(), TOVIK::Seconds);
@@ -88,7 +88,7 @@ QVariant FundsStatusModel::displayedValue(int row) const
 
 QVariant FundsStatusModel::displayedUnit(int row) const
 {
-    const QVariant unit = stored(row, Unit);
+    QVariant unit = stored(row, Unit);
     switch (unit.toUInt()) {
     case FundRecord::Seconds:
         return tr("sekundy");

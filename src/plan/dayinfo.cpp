@@ -29,7 +29,7 @@ void DayInfo::deriveWorkSpan(uint dayLength)
 
 QString DayInfo::shiftString(bool numberOnly) const
 {
-    const QString number = shiftNumber(shift);
+    QString number = shiftNumber(shift);
     if (numberOnly)
         return number;
     if (!hasPlan)

@@ -125,7 +125,7 @@ QVariant RequestsModel::stored(int row, int column) const
 
 QVariant RequestsModel::displayed(int row, int column) const
 {
-    const QVariant value = stored(row, column);
+    QVariant value = stored(row, column);
     switch (column) {
     case Type:
         return cached(typeTexts, value.toInt(), getTypeString);

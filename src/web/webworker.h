@@ -510,7 +510,7 @@ public slots:
 
 private slots:
     void deleteExpiredFiles();
-    void rptAttenCard_SetValue(int recNo, QString parName, QVariant &parVal, int page);
+    void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
 
 private:
     // The request

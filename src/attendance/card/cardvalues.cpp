@@ -86,7 +86,7 @@ QVariant WebWorker::attenCardValue(const QString &name) const
     return key.isEmpty() ? labelOf(name) : attenCardValues.value(key);
 }
 
-void WebWorker::rptAttenCard_SetValue(int recNo, QString parName, QVariant &parVal, int /*page*/)
+void WebWorker::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int /*page*/)
 {
     // A day's own value comes first: in its row, "saldo" is not the month's.
     const QVariantMap day = attenCardRows.value(recNo).toMap();

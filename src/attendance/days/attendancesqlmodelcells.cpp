@@ -123,7 +123,7 @@ QVariant AttendanceSqlModel::display(const AttendanceDay &day, Column column) co
 
 QString AttendanceSqlModel::intersText(const AttendanceDay &day) const
 {
-    const QString stored = day.value(Column::Inters).toString();
+    QString stored = day.value(Column::Inters).toString();
     const auto followedBy = [&](const QString &text) { return stored.isEmpty() ? text : stored + ' ' + text; };
 
     if (!checkPersonContract(day.midnight()))
