@@ -62,7 +62,7 @@ private:
     QString valueFor(const QString &valid)
     {
         bool isNumber = false;
-        const qint64 number = valid.toLongLong(&isNumber);
+        const qint64 number = valid.toUInt(&isNumber);
         if (below(3) == 0)
             return pick(pick(std::array{numbers, dates, times, texts}));
         if (isNumber)
