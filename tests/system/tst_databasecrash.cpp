@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "connection.h"
 #include "httpclient.h"
+#include "response.h"
 #include "testdatabase.h"
 #include "testserver.h"
 
@@ -70,6 +71,16 @@ public:
             thread.join();
     }
 
+    /// Tells why he makes no headway.
+    QString stopAndReport()
+    {
+        stop();
+        return QString("after %1 writes, status %2: %3")
+            .arg(successes.load())
+            .arg(answer.status)
+            .arg(visibleText(answer.body));
+    }
+
     std::atomic<int> successes = 0;
     std::atomic<int> outages = 0;
     // To be read after stop(): the reasons of the requests.
@@ -87,7 +98,7 @@ private:
         const QByteArray form = "formName=requestForm&iid=4&segment=2&timeFrom=08:00&timeTo=09:00&day2=" + day;
         for (int attempt = 0; !stopping; ++attempt) {
             const QByteArray reason = "attempt-" + number + '-' + QByteArray::number(attempt) + '.';
-            const HttpAnswer answer = client.post("/tovik/requests/add", form + "&reason=" + reason, login);
+            answer = client.post("/tovik/requests/add", form + "&reason=" + reason, login);
             if (answer.header("location") == "/tovik/requests") {
                 confirmed.append(reason);
                 ++successes;
@@ -99,16 +110,20 @@ private:
         }
     }
 
+    HttpAnswer answer; ///< the latest
     std::atomic<bool> stopping = false;
     std::thread thread;
 };
 
 /// Waits until a counter of each writer has grown by so much.
-bool allAdvance(const std::list<Writer> &all, std::atomic<int> Writer::*counter, int steps)
+bool allAdvance(std::list<Writer> &all, std::atomic<int> Writer::*counter, int steps)
 {
-    return std::all_of(all.begin(), all.end(), [&](const Writer &writer) {
+    return std::all_of(all.begin(), all.end(), [&](Writer &writer) {
         const int goal = writer.*counter + steps;
-        return QTest::qWaitFor([&] { return writer.*counter >= goal; }, patienceMs);
+        const bool advanced = QTest::qWaitFor([&] { return writer.*counter >= goal; }, patienceMs);
+        if (!advanced)
+            qWarning("A writer is stuck %s", qUtf8Printable(writer.stopAndReport()));
+        return advanced;
     });
 }
 
