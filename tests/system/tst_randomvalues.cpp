@@ -30,9 +30,11 @@ QStringList loggedFaults;
 void noteLoggedFault(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     static const QRegularExpression fault("^Q[A-Z]\\w+::|QMYSQL|\nSQL:");
+    // The second is what it says when the column ends in the middle of a character, a "ž".
+    static const QRegularExpression tooLong("Data too long|Incorrect string value: .\\\\xC5");
     if (type == QtFatalMsg)
         fprintf(stderr, "%s\n", qPrintable(message));
-    if (message.contains(fault) && !message.contains("Data too long"))
+    if (message.contains(fault) && !message.contains(tooLong))
         loggedFaults.append(message);
 }
 
