@@ -83,9 +83,9 @@ DriverStatement expand(const QString &statement, const QVariantList &values)
     return expanded;
 }
 
-bool run(QSqlQuery &query, const DriverStatement &statement)
+bool run(QSqlQuery &query, const DriverStatement &statement, bool alwaysPrepare)
 {
-    if (statement.bound.isEmpty())
+    if (statement.bound.isEmpty() && !alwaysPrepare)
         return query.exec(statement.text);
     if (!query.prepare(statement.text))
         return false;
@@ -101,10 +101,17 @@ Sql::Sql(const QSqlDatabase &db, const char *label)
     , label(label)
 {}
 
+Sql Sql::forLargeResult() const
+{
+    Sql preparing = *this;
+    preparing.alwaysPrepare = true;
+    return preparing;
+}
+
 SqlResult Sql::execWith(const QString &statement, const QVariantList &values) const
 {
     QSqlQuery query(db);
-    const bool succeeded = run(query, expand(statement, values));
+    const bool succeeded = run(query, expand(statement, values), alwaysPrepare);
     if (!succeeded) {
         ++failures;
         const QSqlError error = query.lastError();

@@ -28,6 +28,10 @@ public:
     /// The label of statements whose failure is not worth a log line.
     static constexpr const char *silent = nullptr;
 
+    /// For a result of many thousand numbers: the statement is prepared even when it has nothing to bind, so that they
+    /// arrive in binary and need no parsing.
+    Sql forLargeResult() const;
+
     template<typename... Values>
     SqlResult exec(const QString &statement, const Values &...values) const
     {
@@ -89,6 +93,7 @@ private:
 
     QSqlDatabase db;
     const char *label;
+    bool alwaysPrepare = false;
 };
 
 /// Notices the statements that fail on this thread while it lives, also those of a loader that answers a failure like

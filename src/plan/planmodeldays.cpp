@@ -130,6 +130,7 @@ void PlanModel::loadCells(const DayBounds &bounds)
 
     const QHash<uint, QSet<uint>> requestDays = loadRequestDays(bounds);
     SqlResult row = Sql(db, "PlanModel::refresh() [days data]:")
+                        .forLargeResult()
                         .exec(daysStatement, uidRows.uniqueKeys(), bounds.first(), bounds.last());
     while (row.next()) {
         DayInfo day = readDay(row, today);
