@@ -32,6 +32,9 @@ public:
     static QDate dateFromTs(qint64 ts);
     static qint64 midnightFromDate(const QDate &date);
 
+    /// Whether the times of a day's records, which may end two days later, fit the unsigned columns of the tables.
+    static bool isStorableDay(qint64 midnight);
+
     static QDate firstOfMonth(const QDate &date);
     static uint secondsFromTimestamp(uint ts); ///< the time that the wall clock shows
     static uint midnightFromTs(uint ts);

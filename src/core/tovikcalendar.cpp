@@ -1,6 +1,8 @@
 #include "clock.h"
 #include "tovik.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int daysPerWeek = 7;
@@ -15,6 +17,11 @@ QDate TOVIK::dateFromTs(qint64 ts)
 qint64 TOVIK::midnightFromDate(const QDate &date)
 {
     return date.startOfDay().toSecsSinceEpoch();
+}
+
+bool TOVIK::isStorableDay(qint64 midnight)
+{
+    return midnight > 0 && midnight <= std::numeric_limits<uint>::max() - 3 * secondsPerDay;
 }
 
 QDate TOVIK::firstOfMonth(const QDate &date)

@@ -6,8 +6,6 @@
 
 #include <QJsonDocument>
 
-#include <limits>
-
 namespace {
 
 /// The grid shows a month. A longer list is none of its selections, and could keep a worker busy for minutes.
@@ -17,8 +15,7 @@ constexpr int mostDaysOfAPerson = 366;
 uint dayFrom(const QVariant &element)
 {
     const qint64 number = element.toLongLong();
-    constexpr qint64 lastDay = std::numeric_limits<uint>::max() - 2 * TOVIK::secondsPerDay;
-    return number > 0 && number <= lastDay ? uint(number) : 0;
+    return TOVIK::isStorableDay(number) ? uint(number) : 0;
 }
 
 } // namespace

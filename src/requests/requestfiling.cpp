@@ -48,9 +48,7 @@ std::optional<int> postedType(const QSqlDatabase &db, const QVariantMap &post)
 QDate postedDay(const QVariant &field)
 {
     const QDate day = QDate::fromString(field.toString(), RequestFormValues::dateFormat);
-    const bool fits = day.isValid() && TOVIK::midnightFromDate(day) > 0
-                      && TOVIK::midnightFromDate(day.addDays(2)) <= std::numeric_limits<uint>::max();
-    return fits ? day : QDate();
+    return day.isValid() && TOVIK::isStorableDay(TOVIK::midnightFromDate(day)) ? day : QDate();
 }
 
 bool readWholeDays(const QVariantMap &post, RequestRecord &rec)

@@ -5,8 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <limits>
-
 namespace {
 
 constexpr int dayPartOfPath = 3;
@@ -123,10 +121,8 @@ std::optional<Direction> postedDirection(const QVariant &value)
 
 std::optional<uint> postedDay(const QVariant &value)
 {
-    // A record may end two days later, and must still fit its column.
-    constexpr uint lastDay = std::numeric_limits<uint>::max() - 3 * TOVIK::secondsPerDay;
     const uint day = value.toString().toUInt();
-    if (!day || day > lastDay || day != TOVIK::midnightFromTs(day))
+    if (!TOVIK::isStorableDay(day) || day != TOVIK::midnightFromTs(day))
         return std::nullopt;
     return day;
 }
