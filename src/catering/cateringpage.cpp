@@ -2,6 +2,7 @@
 #include "clock.h"
 #include "httprequest.h"
 #include "menuview.h"
+#include "tovik.h"
 #include "tovikdbsettings.h"
 #include "webworker.h"
 
@@ -85,9 +86,8 @@ DirectAnswer WebWorker::routeCatering(HttpRequest &request)
 /// How many days ahead the page may go.
 int WebWorker::lastCateringDayOffset() const
 {
-    constexpr int daysPerWeek = 7;
-    constexpr int mostWeeks = std::numeric_limits<int>::max() / daysPerWeek;
-    return daysPerWeek * qBound(-mostWeeks, settings->variableGet("cat_shownWeeks").toInt(), mostWeeks);
+    constexpr int mostWeeks = std::numeric_limits<int>::max() / TOVIK::daysPerWeek;
+    return TOVIK::daysPerWeek * qBound(-mostWeeks, settings->variableGet("cat_shownWeeks").toInt(), mostWeeks);
 }
 
 Markup WebWorker::htmlCateringPage(int dayOffset)

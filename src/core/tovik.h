@@ -25,6 +25,7 @@ public:
     static constexpr int secondsPerMinute = 60;
     static constexpr int secondsPerHour = 3600;
     static constexpr int secondsPerDay = 86400; ///< of a duration, not of every calendar day
+    static constexpr int daysPerWeek = 7;
 
     // The calendar (tovikcalendar.cpp)
 
@@ -87,6 +88,8 @@ public:
     static QString blockedStateHint();
     static QStringList mEmployments(); ///< indexed by the kind of employment
 
+    /// The number of a shift whose times were planned for the one day. It is shown as "UD".
+    static constexpr quint8 userDefinedShift = 255;
     /// The key of a shift among its group's: "2_3" on a Wednesday, or "2_0" when shifts do not vary by weekday.
     static QString shiftKeyFromNum(qint64 day, quint8 shift, quint8 byWeekday);
     /// The text of a day's shift cell. Bit 0 of the flags says that the day is planned.

@@ -3,12 +3,6 @@
 
 #include <limits>
 
-namespace {
-
-constexpr int daysPerWeek = 7;
-
-} // namespace
-
 QDate TOVIK::dateFromTs(qint64 ts)
 {
     return QDateTime::fromSecsSinceEpoch(ts).date();

@@ -28,7 +28,6 @@ QString TOVIK::shiftKeyFromNum(qint64 day, quint8 shift, quint8 byWeekday)
 QString TOVIK::makeShiftString(quint8 shift, quint8 flags, bool hasFund, bool freeDay)
 {
     constexpr quint8 plannedFlag = 1;
-    constexpr quint8 userDefinedShift = 255;
 
     const bool planned = flags & plannedFlag;
     if (shift == 0 && !freeDay)

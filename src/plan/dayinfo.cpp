@@ -4,11 +4,9 @@
 
 namespace {
 
-constexpr quint8 userDefinedShift = 255;
-
 QString shiftNumber(quint8 shift)
 {
-    if (shift == userDefinedShift)
+    if (shift == TOVIK::userDefinedShift)
         return QStringLiteral("UD");
     return shift == 0 ? QStringLiteral("-") : QString::number(shift);
 }

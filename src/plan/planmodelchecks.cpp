@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int daysPerWeek = 7;
-
 /// Counts the days since the last sufficient rest. A rest that is too short counts into the run.
 class WorkRun
 {
@@ -74,7 +72,7 @@ void PlanModel::invalidatePlanCheck()
 /// The days before the period take part, but are never marked.
 void PlanModel::checkRow(QVector<DayInfo> &days) const
 {
-    const int maxRun = qMax(0, daysPerWeek - planCheckRecreation);
+    const int maxRun = qMax(0, TOVIK::daysPerWeek - planCheckRecreation);
     const int minPause = planCheckMinPause * TOVIK::secondsPerHour;
 
     WorkRun run(planCheckRecreation);

@@ -12,12 +12,11 @@ namespace {
 constexpr char notFoundAnswer[] = "HTTP/1.1 404 Not found\r\n\r\n";
 constexpr char fragmentHead[] = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=\"utf-8\"\r\n"
                                 "Cache-Control: no-cache\r\n\r\n";
-constexpr quint8 userDefinedShift = 255;
 
 Markup htmlPlannedShift(const PlanRecord &plan, const QString &selected, bool readOnly)
 {
     const QString key = QString("%1_0").arg(plan.shift);
-    const QString name = plan.shift == userDefinedShift ? "UD" : QString("P%1.").arg(plan.shift);
+    const QString name = plan.shift == TOVIK::userDefinedShift ? "UD" : QString("P%1.").arg(plan.shift);
     return fillHtml(R"(<select class="form-control" name="shift" required%1>%2</select>)",
                     attributeIf(readOnly, "readonly"), htmlOption(key, shiftLabel(name, plan), key == selected));
 }
