@@ -1,21 +1,8 @@
-#include "clock.h"
 #include "combomodelgroups.h"
 #include "planmodel.h"
 #include "plantable.h"
 #include "tovik.h"
 #include "webworker.h"
-
-namespace {
-
-/// The first day of the month that an entry of the month list names, or else of this month.
-QDate firstDayOf(const QString &listEntry)
-{
-    const QDate listed = QDate::fromString(listEntry, "MM / yyyy");
-    const QDate date = listed.isValid() ? listed : Clock::today();
-    return {date.year(), date.month(), 1};
-}
-
-} // namespace
 
 bool WebWorker::maySeePlan() const
 {
@@ -56,7 +43,7 @@ Markup WebWorker::htmlPlanPage()
         return htmlErrorPage(403);
     }
 
-    const QDate first = firstDayOf(months.value(curMonthIdx));
+    const QDate first = chosenMonth();
     trace(2, "WebWorker::htmlPlanPage() Date: %s", qUtf8Printable(first.toString()));
 
     PlanModel model(this);
@@ -90,10 +77,6 @@ Markup WebWorker::htmlPlanPage()
 
 Markup WebWorker::htmlPlanFilterForm()
 {
-    Markup monthOptions;
-    for (int i = 0; i < months.size(); ++i)
-        monthOptions += htmlOption(i, months[i], i == curMonthIdx);
-
     ComboModelGroups groups(this);
     groups.setShowAll(true);
     groups.setDB(database);
@@ -115,7 +98,7 @@ jQuery(function ($) {
     <button type="submit" id="planFilterBut" name="apply" class="btn btn-sm btn-info">%6</button>
 </div></div></form>
 )",
-                    urlPrefix, tr("Mesiac"), monthOptions, tr("Skupina"), htmlOptions(groups, "gid", groupId),
+                    urlPrefix, tr("Mesiac"), htmlMonthOptions(), tr("Skupina"), htmlOptions(groups, "gid", groupId),
                     tr("Potvrdiť"));
 }
 

@@ -40,6 +40,22 @@ void WebWorker::generateMonths()
         curMonthIdx = int(attenPlusMonths);
 }
 
+QDate WebWorker::chosenMonth() const
+{
+    const QString entry = months.value(curMonthIdx);
+    if (entry.isEmpty())
+        return TOVIK::firstOfMonth(Clock::today());
+    return {entry.rightRef(4).toInt(), entry.leftRef(2).toInt(), 1};
+}
+
+Markup WebWorker::htmlMonthOptions() const
+{
+    Markup options;
+    for (int i = 0; i < months.size(); ++i)
+        options += htmlOption(i, months[i], i == curMonthIdx);
+    return options;
+}
+
 /// An administrator also chooses among his people who have attendance days from "from" to before "to".
 Markup WebWorker::htmlMonthForm(uint from, uint to) const
 {
@@ -55,10 +71,6 @@ Markup WebWorker::htmlMonthForm(uint from, uint to) const
                               tr("Zamestnanec"), htmlOptions(*peopleModel, "uid", uid));
     }
 
-    Markup monthOptions;
-    for (int i = 0; i < months.size(); ++i)
-        monthOptions += htmlOption(i, months[i], i == curMonthIdx);
-
     return fillHtml(
         R"(<form id="monthform" name="month" method="post" action="%1/tovik/attendance/read"><div class="row">
 %2<div class="col-sm-3"><select class="form-control" name="monthIdx" id="monthSel" title="%3">
@@ -66,5 +78,5 @@ Markup WebWorker::htmlMonthForm(uint from, uint to) const
 <div class="col-sm-3"><button type="submit" id="monthBut" name="apply" class="btn btn-sm btn-info">%5</button></div>
 </div></form>
 )",
-        urlPrefix, personCell, tr("Mesiac"), monthOptions, tr("Potvrdiť"));
+        urlPrefix, personCell, tr("Mesiac"), htmlMonthOptions(), tr("Potvrdiť"));
 }

@@ -164,8 +164,7 @@ void WebWorker::applyChoices(const HttpRequest &request)
 void WebWorker::loadPersonInView()
 {
     generateMonths();
-    const QString chosen = months.value(curMonthIdx);
-    month = (chosen.right(4) + chosen.left(2)).toUInt();
+    month = TOVIK::monthFromDate(chosenMonth());
 
     constexpr uint earliestMonth = 200001;
     personMap = dbGetPerson(uid, month < earliestMonth ? 0 : month);

@@ -20,6 +20,7 @@ class ComboModelPeople;
 class PlanSelection;
 class PresentPeopleModel;
 class QColor;
+class QDate;
 class QDomDocument;
 class QImage;
 class QTemporaryFile;
@@ -201,6 +202,9 @@ public:
     // web/months.cpp
     uint dbFindFirstMonth() const;
     void generateMonths();
+    /// The first day of the month in view; of the current month when the list has no such entry.
+    QDate chosenMonth() const;
+    Markup htmlMonthOptions() const;
     Markup htmlMonthForm(uint from, uint to) const;
 
     // web/terminal.cpp

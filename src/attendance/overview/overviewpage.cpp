@@ -1,4 +1,3 @@
-#include "clock.h"
 #include "daystyle.h"
 #include "daytable.h"
 #include "monthoverview.h"
@@ -9,14 +8,6 @@
 #include <QColor>
 
 namespace {
-
-/// The first day of an entry of the month list; of the current month when there is none.
-QDate firstDayOf(const QString &entry)
-{
-    const QDate today = Clock::today();
-    return entry.isEmpty() ? QDate(today.year(), today.month(), 1)
-                           : QDate(entry.rightRef(4).toInt(), entry.leftRef(2).toInt(), 1);
-}
 
 Markup bottomRow(const QString &urlPrefix, const Markup &legend)
 {
@@ -46,7 +37,7 @@ Markup WebWorker::htmlOverviewPage(bool pdf)
 {
     trace(1, "WebWorker::htmlOverviewPage()");
     const QString monthText = months.value(curMonthIdx);
-    const QDate firstDay = firstDayOf(monthText);
+    const QDate firstDay = chosenMonth();
     if (debugLevel >= 2)
         trace(2, "WebWorker::htmlOverviewPage() Date: %s", qUtf8Printable(firstDay.toString(Qt::ISODate)));
 
