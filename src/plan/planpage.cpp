@@ -105,8 +105,8 @@ jQuery(function ($) {
 Markup WebWorker::htmlColorLegend(const QList<ColorInfo> &entries) const
 {
     trace(1, "WebWorker::htmlColorLegend(%d)", entries.size());
-    Markup items;
+    QVector<QPair<QString, QString>> items;
     for (const ColorInfo &entry : entries)
-        items += fillHtml(R"(<div class="item">%1 %2</div>)", getColorIcon(entry.color.name(), {}), entry.text);
-    return fillHtml(R"(<div class="legend">%1</div>)", items);
+        items.append({entry.text, entry.color.name()});
+    return htmlLegend(items);
 }

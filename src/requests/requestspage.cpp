@@ -164,8 +164,8 @@ Markup WebWorker::htmlColorLegend(const QList<QColor> &colors, const QStringList
 {
     if (debugLevel >= 1)
         qDebug() << "WebWorker::htmlColorLegend(" << colors << ")";
-    Markup items;
+    QVector<QPair<QString, QString>> items;
     for (int i = 0; i < colors.size(); ++i)
-        items += fillHtml(R"(<div class="item">%1 %2</div>)", getColorIcon(colors[i].name(), {}), names.value(i));
-    return fillHtml(R"(<div class="legend">%1</div>)", items);
+        items.append({names.value(i), colors[i].name()});
+    return htmlLegend(items);
 }

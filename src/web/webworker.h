@@ -233,6 +233,8 @@ public:
     OverviewOptions loadOverviewOptions();
     Markup htmlPersonTable() const;
     Markup htmlAttendanceColorLegend() const;
+    /// An entry is a text and the name of its colour.
+    Markup htmlLegend(const QVector<QPair<QString, QString>> &entries) const;
     /// A small square of a colour that holds the text, and a blank.
     Markup getColorIcon(const QString &color, const QString &text) const;
 

@@ -96,7 +96,7 @@ Markup WebWorker::htmlPersonTable() const
 Markup WebWorker::htmlAttendanceColorLegend() const
 {
     trace(1, "WebWorker::htmlColorLegend()");
-    const std::pair<QString, const char *> entries[] = {
+    return htmlLegend({
         {tr("Neukončený deň"), DayColor::unfinished},
         {tr("Odporúčaná kontrola"), DayColor::checkRecommended},
         {tr("Skontrolované"), DayColor::checked},
@@ -105,11 +105,15 @@ Markup WebWorker::htmlAttendanceColorLegend() const
         {tr("Manuálna úprava"), DayColor::manual},
         {tr("Neprepočítaný deň"), DayColor::uncalculated},
         {tr("Označený deň"), DayColor::marked},
-    };
+    });
+}
+
+Markup WebWorker::htmlLegend(const QVector<QPair<QString, QString>> &entries) const
+{
     Markup items;
     for (const auto &[text, color] : entries)
-        items += fillHtml("<div class=\"item\">%1 %2</div>\n", getColorIcon(color, {}), text);
-    return fillHtml("<div class=\"legend\">\n%1</div>\n", items);
+        items += fillHtml(R"(<div class="item">%1 %2</div>)", getColorIcon(color, {}), text);
+    return fillHtml(R"(<div class="legend">%1</div>)", items);
 }
 
 Markup WebWorker::getColorIcon(const QString &color, const QString &text) const
