@@ -2,6 +2,7 @@
 
 #include "fundtime.h"
 #include "recordreader.h"
+#include "tovik.h"
 
 #include <algorithm>
 #include <limits>
@@ -26,6 +27,20 @@ int FundRecord::amountOf(int time, int dayFund) const
     if (unit == Days)
         amount = dayFund == 0 ? 0 : amount * hundredthsPerDay / dayFund;
     return boundedAmount(type == Drawn ? -amount : amount);
+}
+
+QVariant FundRecord::shownBalance(int balance, uint unit)
+{
+    switch (unit) {
+    case Seconds:
+        return TOVIK::tsToTimeString(balance, TOVIK::Seconds);
+    case Hours:
+        return TOVIK::tsToTimeString(balance);
+    case Days:
+        return double(balance) / hundredthsPerDay;
+    default:
+        return {};
+    }
 }
 
 QString FundRecord::toString() const

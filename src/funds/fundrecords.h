@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 class SqlResult;
@@ -27,6 +28,8 @@ struct FundRecord
 
     /// What a time on a day with that day fund, both in seconds, adds to the balance: signed and in the stored unit.
     int amountOf(int time, int dayFund) const;
+    /// A balance as tables show it: a time as text, days as a number. Invalid for an unknown unit.
+    static QVariant shownBalance(int balance, uint unit);
     QString toString() const;
 };
 

@@ -4,7 +4,6 @@
 #include "idlist.h"
 #include "sql.h"
 #include "storedvalue.h"
-#include "tovik.h"
 
 #include <QBrush>
 
@@ -73,17 +72,9 @@ QVariant FundsStatusModel::stored(int row, Column column) const
 
 QVariant FundsStatusModel::displayedValue(int row) const
 {
-    QVariant value = stored(row, Value);
-    switch (stored(row, Unit).toUInt()) {
-    case FundRecord::Seconds:
-        return TOVIK::tsToTimeString(value.toInt(), TOVIK::Seconds);
-    case FundRecord::Hours:
-        return TOVIK::tsToTimeString(value.toInt());
-    case FundRecord::Days:
-        return value.toDouble() / FundRecord::hundredthsPerDay;
-    default:
-        return value;
-    }
+    const QVariant value = stored(row, Value);
+    const QVariant shown = FundRecord::shownBalance(value.toInt(), stored(row, Unit).toUInt());
+    return shown.isValid() ? shown : value;
 }
 
 QVariant FundsStatusModel::displayedUnit(int row) const

@@ -19,20 +19,6 @@ QString paddedPid(qint64 pid)
     return QString::number(pid).rightJustified(pidLength, '0');
 }
 
-QVariant balanceValue(int balance, quint8 unit)
-{
-    switch (unit) {
-    case FundRecord::Seconds:
-        return TOVIK::tsToTimeString(balance, TOVIK::Seconds);
-    case FundRecord::Hours:
-        return TOVIK::tsToTimeString(balance);
-    case FundRecord::Days:
-        return double(balance) / FundRecord::hundredthsPerDay;
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 QVariant PlanModel::data(const QModelIndex &index, int role) const
@@ -173,7 +159,7 @@ QVariant PlanModel::fundData(const QModelIndex &index, int role) const
     const uint fid = stored(index.row(), index.column()).toUInt();
     const int balance = fundStatuses.value(uint(number(index.row(), PM_COL_UID))).value(fid);
     if (role == Qt::DisplayRole)
-        return balanceValue(balance, fundUnits.value(fid));
+        return FundRecord::shownBalance(balance, fundUnits.value(fid));
     return balance < 0 && fundNoNegative.value(fid) ? QVariant(QBrush(Qt::red)) : QVariant();
 }
 
