@@ -62,13 +62,6 @@ Markup dialogFooter(const QString &confirmation)
                     WebWorker::tr("Zrušiť"), confirmation);
 }
 
-Markup formRow(const QString &label, const Markup &field)
-{
-    return fillHtml("<div class=\"row form-group\"><div class=\"col-sm-4 form-label\"><label>%1:</label></div>"
-                    "<div class=\"col-sm-8\">%2</div></div>\n",
-                    label, field);
-}
-
 } // namespace
 
 /// Shifts belong to a group, so they and the interruptions that they measure are offered only under a group filter.
@@ -107,7 +100,7 @@ Markup WebWorker::htmlPlanEntranceForm(const Markup &shiftOptions) const
     const QString title = tr("Naplánovať prerušenie");
     const Markup shiftSelect = fillHtml("<select class=\"form-control\" name=\"shift\" required %1>\n%2</select>",
                                         shiftOptions.isEmpty() ? "disabled" : "", shiftOptions);
-    const Markup fields = formRow(tr("Prerušenie"), htmlSelectInters(0)) + formRow(tr("Zmena"), shiftSelect)
+    const Markup fields = htmlFormRow(tr("Prerušenie"), htmlSelectInters(0)) + htmlFormRow(tr("Zmena"), shiftSelect)
                           + htmlHiddenField("formName", "planEntranceForm") + htmlHiddenField("days", "")
                           + htmlHiddenField("gid", groupId);
     const Markup form =

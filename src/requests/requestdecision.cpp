@@ -75,7 +75,7 @@ Markup WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
         htmlRequestButtons(detailUrl, tr("Späť"), QString("btn-%1 btn-lg").arg(decision->buttonClass), decision->title);
     return fillHtml(R"(<div class="col-md-6 col-sm-8 col-xs-12 col-form">%1)"
                     R"(<form name="requestStat" action="%2/%3" method="post">%4</form></div>)",
-                    htmlRequestHeading(tr("%1 žiadanku").arg(decision->title)), urlPrefix, requestPath, fields);
+                    htmlFormHeading(tr("%1 žiadanku").arg(decision->title)), urlPrefix, requestPath, fields);
 }
 
 bool WebWorker::processRequestStatementForm(const QVariantMap &post)

@@ -6,14 +6,14 @@
 namespace {
 
 /// The links that edit and close a request, as far as its status and the user allow them.
-Markup htmlOptions(const RequestRecord &rec, const QString &requestUrl, bool isAdmin)
+Markup htmlActions(const RequestRecord &rec, const QString &requestUrl, bool isAdmin)
 {
     const auto link = [&](const char *style, const char *action, const QString &text) {
         return fillHtml(
             R"(<div class="form-group"><a class="fullWidth btn btn-%1" role="button" href="%2/%3">%4</a></div>)", style,
             requestUrl, action, text);
     };
-    Markup options = htmlRequestHeading(WebWorker::tr("Možnosti"));
+    Markup options = htmlFormHeading(WebWorker::tr("Možnosti"));
     if (rec.status == RequestStatus::New) {
         options += link("primary", "edit", WebWorker::tr("Upraviť"));
         options += fillHtml(R"(<div class="form-group"><div class="divider"><br /></div></div>)"
@@ -46,7 +46,7 @@ Markup WebWorker::htmlRequestDetail(uint rid)
 <div class="divider">&nbsp;</div><div class="row">)"
                     R"(<div class="col-md-6 col-xs-12"><a href="%3" class="btn btn-primary">&larr; %4</a></div></div>)",
                     htmlRequestForm(id, {}, RequestFormValues::mapOf(database, rec)),
-                    rec.isDecidable() ? htmlOptions(rec, listUrl + '/' + id, loginData.isAdmin) : Markup(), listUrl,
+                    rec.isDecidable() ? htmlActions(rec, listUrl + '/' + id, loginData.isAdmin) : Markup(), listUrl,
                     tr("Zoznam žiadaniek"));
 }
 

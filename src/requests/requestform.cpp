@@ -132,7 +132,7 @@ Markup WebWorker::htmlRequestForm(const QString &first, const QString &second, c
     const QString title = titleOf(mode);
     setPageData(PagePart::Description, mode == Mode::Add ? title : QString("%1 #%2").arg(title, requestNumber(first)));
     addScriptFile("requestformflow.js");
-    Markup column = columnStart + htmlRequestHeading(title);
+    Markup column = columnStart + htmlFormHeading(title);
     if (mode != Mode::Add) {
         const bool disabled = mode == Mode::View || !maySetRequestStatus();
         column += htmlRequestRow(tr("Stav"), htmlRequestStatusSelect(shown.request.status, disabled, false));

@@ -1,10 +1,5 @@
 #include "requestmarkup.h"
 
-Markup htmlRequestHeading(const QString &title)
-{
-    return fillHtml(R"(<h2 class="title-style-2">%1<span class="title-under"></span></h2>)", title);
-}
-
 Markup htmlRequestRow(const QString &label, const Markup &field, const Markup &rowAttributes)
 {
     return fillHtml(R"(<div %3><div class="col-md-3 form-group form-label"><label>%1</label></div>)"

@@ -4,8 +4,6 @@
 
 // The pieces that the request form, the detail page and the decision form share.
 
-Markup htmlRequestHeading(const QString &title);
-
 /// A label and, beside it, its field.
 Markup htmlRequestRow(const QString &label, const Markup &field, const Markup &rowAttributes = R"(class="row")"_html);
 

@@ -106,6 +106,21 @@ Markup htmlOptions(const QSqlQueryModel &list, const char *idColumn, uint select
     return options;
 }
 
+Markup htmlFormHeading(const QString &title)
+{
+    return fillHtml(R"(<h2 class="title-style-2">%1<span class="title-under"></span></h2>)", title);
+}
+
+Markup htmlFormRow(const QString &label, const Markup &field)
+{
+    return fillHtml(R"(<div class="row">
+  <div class="col-sm-4 form-group form-label"><label>%1:</label></div>
+  <div class="col-sm-8 form-group">%2</div>
+</div>
+)",
+                    label, field);
+}
+
 Markup htmlHiddenField(const char *name, const Html &value)
 {
     return fillHtml("<input type=\"hidden\" name=\"%1\" value=\"%2\">\n", name, value);

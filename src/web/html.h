@@ -89,6 +89,12 @@ Markup htmlOption(const Html &value, const Html &text, bool selected);
 /// One option for each row of a selection list: the id column is the value, the first column the text.
 Markup htmlOptions(const QSqlQueryModel &list, const char *idColumn, uint selectedId);
 
+/// The underlined heading of a form.
+Markup htmlFormHeading(const QString &title);
+
+/// A label, followed by a colon, and beside it its field.
+Markup htmlFormRow(const QString &label, const Markup &field);
+
 /// A hidden input, on a line of its own.
 Markup htmlHiddenField(const char *name, const Html &value);
 

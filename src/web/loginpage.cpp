@@ -27,7 +27,7 @@ Markup WebWorker::htmlLoginForm(const QString &login, const QString &returnPath)
 {
     const QString target = urlPrefix + "/tovik/login" + (returnPath.isEmpty() ? "" : "?r=" + queryValue(returnPath));
     return fillHtml(
-        R"(<div class="col-md-4 col-sm-12 col-form"><h2 class="title-style-2">%6<span class="title-under"></span></h2>
+        R"(<div class="col-md-4 col-sm-12 col-form">%6
 <form name="login" action="%5" method="post" enctype="post">
     <div class="row"><div class="col-md-12 form-group">      <input class="form-control" placeholder="%2" type="text" name="loginID" value="%1" defaut="default">    </div></div>
     <div class="row"><div class="col-md-12 form-group">      <input class="form-control" placeholder="%3" type="password" name="loginPwd" value="">    </div></div>
@@ -36,7 +36,7 @@ Markup WebWorker::htmlLoginForm(const QString &login, const QString &returnPath)
 </form></div>
 )",
         login, tr("Osobné číslo zamestnanca / e-mail správcu"), tr("Heslo"), tr("Prihlásiť"), target,
-        tr("Prihlásenie"));
+        htmlFormHeading(tr("Prihlásenie")));
 }
 
 QByteArray WebWorker::leaveEndedEmployment()

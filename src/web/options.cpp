@@ -102,7 +102,7 @@ Markup WebWorker::htmlOptionsForm(const QVariantMap &cookies, const QVariantMap 
         post.contains("applyOpt") ? post["cbOptSec"].toString() : postedOrCookie("cbOptSec", cookies, post);
 
     return fillHtml(
-        R"(<div class="col-md-4 col-sm-12 col-form"><h2 class="title-style-2">%4<span class="title-under"></span></h2>
+        R"(<div class="col-md-4 col-sm-12 col-form">%4
 <form name="options" action="%3/%7" method="post">
     <div class="row">%8</div>
     <div class="row"><div class="col-md-12"><input type="checkbox" id="cbSec" name="cbOptSec" %5>&nbsp;%1</div></div>
@@ -112,8 +112,8 @@ Markup WebWorker::htmlOptionsForm(const QVariantMap &cookies, const QVariantMap 
     <input type="hidden" name="url" value="%3/%6">
 </form></div>
 )",
-        tr("Zobraziť sekundy"), tr("Potvrdiť"), urlPrefix, tr("Nastavenia"), seconds == "on" ? "checked" : "",
-        returnPath, actionPath, htmlLanguageForm(cookies, post));
+        tr("Zobraziť sekundy"), tr("Potvrdiť"), urlPrefix, htmlFormHeading(tr("Nastavenia")),
+        seconds == "on" ? "checked" : "", returnPath, actionPath, htmlLanguageForm(cookies, post));
 }
 
 bool WebWorker::processOptionsForm(const QVariantMap &post)

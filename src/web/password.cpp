@@ -89,12 +89,12 @@ Markup WebWorker::htmlChangePassForm() const
                          label, name);
     }
     return fillHtml(
-        R"(<div class="col-md-4 col-sm-12 col-form"><h2 class="title-style-2">%1<span class="title-under"></span></h2>
+        R"(<div class="col-md-4 col-sm-12 col-form">%1
 <form name="pass" action="%2/tovik/password" method="post">
 %3    <div class="row"></div>
     <input type="hidden" name="changePass" value="ok">    <div class="row"><div class="col-md-12 form-group">      <button class="btn btn-primary pull-right" type="submit" name="apply">%4</button>
     </div></div>
 </form></div>
 )",
-        tr("Zmena hesla"), urlPrefix, rows, tr("Potvrdiť"));
+        htmlFormHeading(tr("Zmena hesla")), urlPrefix, rows, tr("Potvrdiť"));
 }

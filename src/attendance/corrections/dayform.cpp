@@ -12,10 +12,7 @@ constexpr char editorColumn[] = "col-md-4 col-sm-6 col-xs-12";
 
 Markup titled(const char *column, const QString &title, const Markup &form)
 {
-    return fillHtml(R"(<div class="%1 col-form"><h2 class="title-style-2">%2<span class="title-under"></span></h2>
-%3</div>
-)",
-                    column, title, form);
+    return fillHtml("<div class=\"%1 col-form\">%2\n%3</div>\n", column, htmlFormHeading(title), form);
 }
 
 Markup formElement(const char *name, const QString &action, const Markup &content)
@@ -75,16 +72,6 @@ Markup DayForm::note(const QString &title, const Markup &rows) const
     return titled(
         editorColumn, title,
         fillHtml("<form action=\"%1\" method=\"post\" style=\"width: 400px\">\n%2</form>", detailUrl, content));
-}
-
-Markup DayForm::row(const QString &label, const Markup &field)
-{
-    return fillHtml(R"(<div class="row">
-  <div class="col-sm-4 form-group form-label"><label>%1:</label></div>
-  <div class="col-sm-8 form-group">%2</div>
-</div>
-)",
-                    label, field);
 }
 
 Markup DayForm::timeInput(const char *name, const QString &value)

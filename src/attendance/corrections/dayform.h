@@ -34,7 +34,6 @@ public:
     /// Posts to the day's detail page, whatever comes of it.
     Markup note(const QString &title, const Markup &rows) const;
 
-    static Markup row(const QString &label, const Markup &field);
     static Markup timeInput(const char *name, const QString &value);
 
 private:

@@ -34,9 +34,9 @@ Markup WebWorker::htmlEntranceForm(uint id, const QVariantMap &post)
         return htmlRefusal(403, tr("Na úpravu tohto prístupu nemáte dostatočné oprávnenia!"));
 
     const QVariantMap fields = post["formName"] == editorNames.formName ? post : initialFields(entrance);
-    const Markup rows = DayForm::row(tr("Prerušenie"), htmlSelectInters(fields["iid"].toUInt()))
-                        + DayForm::row(tr("Typ"), htmlSelectInterTypes(qint8(fields["type"].toInt())))
-                        + DayForm::row(tr("Čas"), DayForm::timeInput("time", fields["time"].toString()));
+    const Markup rows = htmlFormRow(tr("Prerušenie"), htmlSelectInters(fields["iid"].toUInt()))
+                        + htmlFormRow(tr("Typ"), htmlSelectInterTypes(qint8(fields["type"].toInt())))
+                        + htmlFormRow(tr("Čas"), DayForm::timeInput("time", fields["time"].toString()));
     return form.editor(editorNames, id, id ? tr("Upraviť prístup") : tr("Pridať prístup"), rows);
 }
 

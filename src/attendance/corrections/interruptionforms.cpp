@@ -29,8 +29,8 @@ Markup timeRangeRow(const QVariantMap &fields)
     const auto input = [&fields](const char *name) {
         return DayForm::timeInput(name, fields.value(name, "00:00").toString());
     };
-    return DayForm::row(WebWorker::tr("Čas (od - do)"),
-                        fillHtml(R"(<div class="range">%1<span>-</span>%2</div>)", input("time1"), input("time2")));
+    return htmlFormRow(WebWorker::tr("Čas (od - do)"),
+                       fillHtml(R"(<div class="range">%1<span>-</span>%2</div>)", input("time1"), input("time2")));
 }
 
 /// An end before the start lies on the next day.
@@ -84,11 +84,11 @@ Markup WebWorker::htmlInterForm(uint adrId, const QVariantMap &post, bool allDay
 
     const QVariantMap fields = post["formName"] == editorNames.formName ? post : record;
     Markup rows =
-        DayForm::row(tr("Prerušenie"), htmlSelectInters(fields["iid"].toUInt(), false, false, nullptr, {}, uid));
+        htmlFormRow(tr("Prerušenie"), htmlSelectInters(fields["iid"].toUInt(), false, false, nullptr, {}, uid));
     if (!record.isEmpty())
         rows += htmlHiddenField("from", record["from"].toUInt()) + htmlHiddenField("durat", record["durat"].toUInt());
     else if (!adrId && allDay)
-        rows += DayForm::row(tr("Zmena"), htmlSelectShifts(fields["shift"].toString(), {}, false));
+        rows += htmlFormRow(tr("Zmena"), htmlSelectShifts(fields["shift"].toString(), {}, false));
     else if (!adrId)
         rows += timeRangeRow(fields);
     rows += htmlHiddenField("allDay", int(allDay));

@@ -7,7 +7,7 @@ Markup WebWorker::htmlEmployeeNoteForm(const QVariantMap &)
     const DayForm form(urlPrefix, requestPath, uid);
     describeDayForm(form.date());
     const Markup input = R"(<input class="form-control" type="text" name="note" required>)"_html;
-    return form.note(tr("Pridať poznámku"), DayForm::row(tr("Poznámka"), input));
+    return form.note(tr("Pridať poznámku"), htmlFormRow(tr("Poznámka"), input));
 }
 
 bool WebWorker::processEmployeeNoteForm(const QVariantMap &post)
