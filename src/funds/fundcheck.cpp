@@ -1,31 +1,83 @@
 #include "fundcheck.h"
 
 #include "dbhelper.h"
+#include "funddays.h"
 #include "fundsrepository.h"
 #include "fundtime.h"
+#include "sql.h"
 #include "tovik.h"
 
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-/// Each person's absences as the repository takes them: the earliest first.
-std::map<uint, QVariantList> itemsByPerson(uint iid, QVector<FundAbsence> absences)
+constexpr char label[] = "checkNegativeFund() - SQL ERROR:";
+
+std::map<uint, QVector<FundAbsence>> byPerson(const QVector<FundAbsence> &absences)
 {
-    std::stable_sort(absences.begin(), absences.end(), [](const FundAbsence &a, const FundAbsence &b) {
-        return TOVIK::dateFromTs(a.from) < TOVIK::dateFromTs(b.from);
-    });
-    std::map<uint, QVariantList> items;
-    for (const FundAbsence &absence : qAsConst(absences)) {
-        items[absence.uid].append(QVariantMap{{"uid", absence.uid},
-                                              {"iid", iid},
-                                              {"from", absence.from},
-                                              {"duration", boundedAmount(absence.duration)},
-                                              {"fond", boundedAmount(absence.fond)}});
+    std::map<uint, QVector<FundAbsence>> people;
+    for (const FundAbsence &absence : absences)
+        people[absence.uid].append(absence);
+    return people;
+}
+
+/// Holds the people's rows until the caller's transaction ends. Whoever checks one of them meanwhile waits, and then
+/// finds what this write has stored.
+bool lockPeople(const QSqlDatabase &db, const std::map<uint, QVector<FundAbsence>> &people)
+{
+    QList<uint> uids;
+    for (const auto &person : people)
+        uids.append(person.first);
+    return bool(Sql(db, label).exec("SELECT uid FROM people WHERE uid IN (?) ORDER BY uid FOR UPDATE", uids));
+}
+
+qint64 newYear(int year)
+{
+    return TOVIK::midnightFromDate({year, FundTime::January, 1});
+}
+
+/// The days up to the end of a year as the repository takes them: the earliest first.
+QVariantList itemsUntil(uint uid, uint iid, const QVector<FundDay> &days, int year)
+{
+    QVariantList items;
+    for (const FundDay &day : days) {
+        if (day.day >= newYear(year + 1))
+            break;
+        items.append(QVariantMap{{"uid", uid},
+                                 {"iid", iid},
+                                 {"from", day.day},
+                                 {"duration", boundedAmount(day.time)},
+                                 {"fond", boundedAmount(day.dayFund)}});
     }
     return items;
+}
+
+/// The lowest balance at the end of each year from that of the first absence to that of `end`. A year of a yearly fund
+/// does not lend to the next, so an absence across the turn of a year must fit both.
+std::optional<int> lowestBalance(FundsRepository &repository, uint iid, uint uid, const QVector<FundAbsence> &absences,
+                                 qint64 end)
+{
+    uint firstDay = absences.first().from;
+    for (const FundAbsence &absence : absences)
+        firstDay = qMin(firstDay, absence.from);
+    const int firstYear = TOVIK::dateFromTs(firstDay).year();
+    const int lastYear = qMax(firstYear, TOVIK::dateFromTs(end).year());
+    const auto days = countedFundDays(repository.connection(), iid, uid, absences, newYear(lastYear + 1));
+    if (!days)
+        return std::nullopt;
+
+    std::optional<int> lowest;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        int balance = 0;
+        if (!repository.getFundStatus4AttenData(itemsUntil(uid, iid, *days, year),
+                                                FundTime::monthOf(year, FundTime::December), balance))
+            return std::nullopt;
+        lowest = qMin(balance, lowest.value_or(balance));
+    }
+    return lowest;
 }
 
 } // namespace
@@ -52,6 +104,13 @@ FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsenc
         return check;
     }
 
+    const auto people = byPerson(absences);
+    if (!lockPeople(db, people)) {
+        check.outcome = FundCheck::Failed;
+        check.refusedPeople = int(people.size());
+        return check;
+    }
+
     // Declared first, so that the repository has let go of the clone by the time it is closed and removed.
     const auto removeClone = qScopeGuard([&db] { QSqlDatabase::removeDatabase(FundsRepository::cloneName(db)); });
     FundsRepository repository(false);
@@ -59,16 +118,15 @@ FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsenc
     repository.setDatabase(db, true);
     repository.init();
 
-    const uint december = FundTime::monthOf(TOVIK::dateFromTs(end).year(), FundTime::December);
-    for (const auto &[uid, items] : itemsByPerson(iid, std::move(absences))) {
-        int balance = 0;
-        if (!repository.getFundStatus4AttenData(items, december, balance)) {
+    for (const auto &[uid, own] : people) {
+        const std::optional<int> balance = lowestBalance(repository, iid, uid, own, end);
+        if (!balance) {
             check.outcome = FundCheck::Failed;
             ++check.refusedPeople;
             continue;
         }
-        check.balances.emplace(uid, balance);
-        if (balance < 0) {
+        check.balances.emplace(uid, *balance);
+        if (*balance < 0) {
             check.outcome = std::max(check.outcome, FundCheck::Negative);
             ++check.refusedPeople;
         }

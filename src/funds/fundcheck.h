@@ -13,6 +13,7 @@ struct FundAbsence
     uint from = 0;     ///< Unix seconds
     uint duration = 0; ///< seconds
     uint fond = 0;     ///< the day's planned fund in seconds, by which a time becomes days
+    uint replaces = 0; ///< the stored record that it takes the place of, as an edit does
 
     /// From a record map with these four keys.
     static FundAbsence fromMap(const QVariantMap &record);
@@ -41,10 +42,12 @@ struct FundCheck
 bool isFundProtected(const QSqlDatabase &db, uint iid);
 
 /// Tests absences of one interruption type, of any people and in any order, against the type's fund: would each person
-/// still have 0 or more at the end of the year in which `end` lies? An absence takes the place of whatever its day has
-/// drawn so far. It is a test, not a reservation.
+/// still have 0 or more at the end of the year in which `end` lies, and of each year before it that the absences reach?
+/// A day counts by all its records of the type once the absences are stored, and so does a day that the attendance
+/// calculation has still to do: what is written counts before it is calculated. It is a test, not a reservation.
 ///
-/// The balances are read on a connection of their own, without locks. So the caller may be inside a Transaction: the
-/// check neither waits for it, nor ends it, nor sees what it has not committed.
+/// Call it inside the transaction that writes the absences. It locks the people's rows until that transaction ends, so
+/// that a check of the same people waits for the write and then counts it; people and types that need no check never
+/// wait. The balances are read on a connection of their own, which sees only what is committed.
 FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsence> absences, qint64 end,
                             uchar debugLevel = 0);

@@ -136,16 +136,24 @@ bool FundsRepository::getFundStatus4AttenData(const QList<QVariant> &items, uint
         return false;
     }
 
-    const uint start = TOVIK::firstDayOfMonth(first["from"].toUInt());
-    SqlResult stored = execGuarded("FundsRepository::getFundStatus4AttenData() - load from [funds_move] failed! Error:",
-                                   "SELECT * FROM funds_move WHERE fid = ? AND uid = ? AND day >= ? AND day < ?", fid,
-                                   uid, start, TOVIK::midnightFromDate(lastMonth.addMonths(1)));
+    // A yearly fund has only this year's moves; the annulment that ends the last year may not have been made yet.
+    const bool yearly = annulFids.contains(fid);
+    const qint64 newYear = TOVIK::midnightFromDate({lastMonth.year(), FundTime::January, 1});
+    qint64 start = TOVIK::firstDayOfMonth(first["from"].toUInt());
+    if (yearly)
+        start = qMax(start, newYear);
+    SqlResult stored =
+        execGuarded("FundsRepository::getFundStatus4AttenData() - load from [funds_move] failed! Error:",
+                    "SELECT * FROM funds_move WHERE fid = ? AND uid = ? AND day >= ? AND day < ? "
+                    "AND type != ?",
+                    fid, uid, start, TOVIK::midnightFromDate(lastMonth.addMonths(1)), FundMoveRecord::Annulment);
     if (!stored)
         return false;
-    SqlResult base = execGuarded(
-        "FundsRepository::getFundStatus4AttenData() - load from [funds_status] failed! Error:",
-        "SELECT value FROM funds_status WHERE fid = ? AND uid = ? AND month < ? ORDER BY month DESC LIMIT 1", fid, uid,
-        monthFromDay(start));
+    SqlResult base =
+        execGuarded("FundsRepository::getFundStatus4AttenData() - load from [funds_status] failed! Error:",
+                    "SELECT value FROM funds_status WHERE fid = ? AND uid = ? AND month < ? AND month >= ? "
+                    "ORDER BY month DESC LIMIT 1",
+                    fid, uid, monthFromDay(start), yearly ? monthFromDay(newYear) : 0);
     if (!base)
         return false;
 
@@ -155,8 +163,10 @@ bool FundsRepository::getFundStatus4AttenData(const QList<QVariant> &items, uint
         put(FundMoveRecord::fromRow(stored));
     for (const QVariant &item : items) {
         const QVariantMap absence = item.toMap();
-        put(makeFundMove(uid, fid, TOVIK::midnightFromTs(absence["from"].toUInt()), absence["duration"].toInt(),
-                         absence["fond"].toInt(), FundMoveRecord::Daily));
+        const uint day = TOVIK::midnightFromTs(absence["from"].toUInt());
+        if (!yearly || day >= start)
+            put(makeFundMove(uid, fid, day, absence["duration"].toInt(), absence["fond"].toInt(),
+                             FundMoveRecord::Daily));
     }
     status =
         boundedAmount(std::accumulate(values.cbegin(), values.cend(), base.next() ? base.value(0).toLongLong() : 0));

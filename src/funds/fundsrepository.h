@@ -29,6 +29,8 @@ public:
     virtual void init();
     /// Closes the connection used so far, and opens the given one or a clone of it.
     virtual void setDatabase(const QSqlDatabase &source, bool clone);
+    /// The connection in use.
+    const QSqlDatabase &connection() const { return db; }
 
     /// Adds the fund of an interruption type, or changes the one that it has. Returns its id, 0 when it clashes with
     /// another row, or addFundFailed.
@@ -77,7 +79,8 @@ public:
 
     /// The balance that a fund would have at the end of the month if some absences were stored. The items are maps with
     /// "uid", "iid", "from", "duration" and "fond", of one person and type, the earliest first; each takes the place
-    /// of the daily move of its day. Without an answer it returns false and leaves `status` alone.
+    /// of the daily move of its day. Annulments do not count, and of a yearly fund only the moves of the month's year.
+    /// Without an answer it returns false and leaves `status` alone.
     bool getFundStatus4AttenData(const QList<QVariant> &items, uint month, int &status) override;
 
     uint monthFromDay(qint64 day) const;

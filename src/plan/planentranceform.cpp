@@ -152,7 +152,12 @@ int WebWorker::dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString
     const AllDayWrite write = prepareWrite(database, selection, type, group, shift);
     if (write.records.isEmpty())
         return needsRequests ? refused : 0;
-    return fundsAllow(iid, write) ? dbSaveAllDayInter(write) : refused;
+    // The fund check holds the people until their records are committed.
+    Transaction transaction(database);
+    if (!fundsAllow(iid, write))
+        return refused;
+    const int changed = dbSaveAllDayInter(write);
+    return transaction.commit() ? changed : 0;
 }
 
 bool WebWorker::fundsAllow(uint iid, const AllDayWrite &write)

@@ -32,10 +32,11 @@ class TestInterruptionForms : public QObject
     }
 
     /// Leave draws on a fund of days that must not go negative.
-    void protectLeave(int hundredthsOfDays)
+    uint protectLeave(int hundredthsOfDays)
     {
         const uint fid = site.db.insert("funds", {{"iid", Site::Leave}, {"unit", 2}, {"noNegative", 1}, {"info", 1}});
         site.db.insert("funds_status", {{"uid", 7}, {"fid", fid}, {"month", 202401}, {"value", hundredthsOfDays}});
+        return fid;
     }
 
 private slots:
@@ -190,6 +191,33 @@ private slots:
         QCOMPARE(save({{"day", at("2024-03-13")}}), QStringList{notCreated[0] + reason});
         QCOMPARE(save(), created);
         QCOMPARE(records(), (QStringList{"11. 08:00|480|1|0|0", "12. 08:00|240|3|1|0"}));
+    }
+
+    void aDayCountsAsAWhole_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a half beside a half") << false << 100 << created[0];
+        QTest::newRow("a half beside a half, a hundredth short") << false << 99 << notCreated[0];
+        QTest::newRow("an edited record") << true << 100 << "info: Prerušenie bolo aktualizované";
+        QTest::newRow("an edited record, a hundredth short") << true << 99 << notUpdated[0];
+    }
+
+    void aDayCountsAsAWhole()
+    {
+        QFETCH(bool, edit);
+        QFETCH(int, balance);
+        // The calculation has drawn the 12th's leave: a half of the day, or the whole day that is to be edited.
+        const uint fid = protectLeave(balance);
+        const int drawn = edit ? 100 : 50;
+        const uint id =
+            site.addRecord("2024-03-12 08:00", {{"iid", Site::Leave}, {"duration", hm(edit ? 8 : 4)}, {"man", 0}});
+        site.db.insert("funds_move", {{"uid", 7}, {"fid", fid}, {"day", at("2024-03-12")}, {"value", -drawn}});
+        site.db.insert("funds_status", {{"uid", 7}, {"fid", fid}, {"month", 202403}, {"value", balance - drawn}});
+
+        const QStringList answer = edit ? save({{"adrId", id}}) : save({{"time1", "12:00"}, {"time2", "16:00"}});
+        QTEST(answer.value(0).section(" - ", 0, 0), "message");
     }
 
     void typeSelectShowsBalancesAndHidesWhatMustBeRequested()

@@ -27,6 +27,9 @@ public:
         exec("INSERT INTO inters (iid, name) VALUES (3, 'Vacation'), (4, 'Doctor'), (5, 'Overtime'), (6, 'Lunch')");
         exec("INSERT INTO funds (fid, iid, unit, type, annulYearly, info, noNegative) "
              "VALUES (3, 3, 2, 0, 0, 1, 1), (4, 4, 1, 0, 1, 1, 0), (5, 5, 0, 1, 0, 0, 0)");
+        // Calculated far ahead, so that the stored moves are all that counts.
+        exec("INSERT INTO people (uid, lastCalc) VALUES (?, ?), (?, ?)",
+             {Anna, at("2030-01-01"), Boris, at("2030-01-01")});
     }
 
     uint addMove(uint uid, uint fid, const QString &day, int value, int kind = FundMoveRecord::Daily,

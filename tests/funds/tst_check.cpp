@@ -44,9 +44,10 @@ private slots:
         QTest::newRow("a new day") << QStringList{"2024-03-20 08:00"} << "2024-03-20" << 657;
         QTest::newRow("in a later month") << QStringList{"2024-07-01 08:00"} << "2024-07-01" << 657;
         QTest::newRow("in place of a stored move") << QStringList{"2024-03-05 08:00"} << "2024-03-05" << 757;
-        QTest::newRow("twice on a day") << QStringList{"2024-07-01 08:00", "2024-07-01 12:00"} << "2024-07-01" << 657;
+        QTest::newRow("twice on a day") << QStringList{"2024-07-01 08:00", "2024-07-01 12:00"} << "2024-07-01" << 607;
         QTest::newRow("out of order") << QStringList{"2024-07-01 08:00", "2024-03-05 08:00"} << "2024-07-01" << 707;
-        QTest::newRow("ending in the new year") << QStringList{"2024-12-30 08:00"} << "2025-01-01" << 3157;
+        QTest::newRow("ending in the new year, which lends nothing to the old")
+            << QStringList{"2024-12-30 08:00"} << "2025-01-01" << 657;
     }
 
     void computesTheBalanceAtTheEndOfTheYear()
@@ -57,6 +58,79 @@ private slots:
         for (const QString &from : halfDays)
             absences.append(dayOff(Anna, from, hm(4)));
         QTEST(check(absences, end).balances[Anna], "balance");
+    }
+
+    void countsWhatIsWrittenButNotCalculated_data()
+    {
+        QTest::addColumn<QString>("lastCalc");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("balance");
+        // Without a record, the day of the stored move of 31 December draws nothing until it is calculated.
+        QTest::newRow("a record after the last day done") << "2024-03-31"
+                                                          << ""
+                                                          << "2024-04-10 08:00" << 4 << 707;
+        QTest::newRow("a record of a day done") << "2024-12-31"
+                                                << ""
+                                                << "2024-04-10 08:00" << 8 << 657;
+        QTest::newRow("a marked day without its record") << "2024-12-31"
+                                                         << "2024-03-01"
+                                                         << "" << 0 << 757;
+        QTest::newRow("a marked day by its record") << "2024-12-31"
+                                                    << "2024-03-01"
+                                                    << "2024-03-01 08:00" << 4 << 707;
+    }
+
+    void countsWhatIsWrittenButNotCalculated()
+    {
+        QFETCH(QString, lastCalc);
+        QFETCH(QString, marked);
+        QFETCH(QString, record);
+        QFETCH(int, hours);
+        db.exec("UPDATE people SET lastCalc = ?", {at(lastCalc)});
+        if (!marked.isEmpty())
+            db.insert("atten", {{"uid", Anna}, {"date", at(marked)}, {"ok", -1}});
+        if (!record.isEmpty()) {
+            db.insert("atten_data", {{"uid", Anna}, {"iid", Vacation}, {"from", at(record)}, {"duration", hm(hours)}});
+            db.insert("plan", {{"uid", Anna}, {"day", at(record.left(10))}, {"fond", hm(8)}});
+        }
+        QTEST(check({dayOff(Anna, "2024-07-01 08:00", hm(4))}).balances[Anna], "balance");
+    }
+
+    void aYearlyFundCountsItsOwnYear_data()
+    {
+        QTest::addColumn<QStringList>("days");
+        QTest::addColumn<int>("granted");
+        QTest::addColumn<bool>("annulled");
+        QTest::addColumn<int>("balance");
+        const QStringList january{"2024-01-15"};
+        QTest::newRow("before the annulment") << january << 100 << false << 0;
+        QTest::newRow("before the annulment, a hundredth short") << january << 99 << false << -1;
+        QTest::newRow("after the annulment") << january << 100 << true << 0;
+        QTest::newRow("across the new year") << QStringList{"2023-12-29", "2024-01-15"} << 100 << false << 0;
+        QTest::newRow("across the new year, a day too many")
+            << QStringList{"2023-12-28", "2023-12-29", "2024-01-15"} << 100 << false << -100;
+    }
+
+    void aYearlyFundCountsItsOwnYear()
+    {
+        QFETCH(QStringList, days);
+        QFETCH(int, granted);
+        QFETCH(bool, annulled);
+        // Boris had one day left of 2023 and is granted the days of 2024.
+        db.exec("UPDATE funds SET annulYearly = 1 WHERE fid = ?", {Vacation});
+        db.addMove(Boris, Vacation, "2023-01-01", 100, FundMoveRecord::Entered);
+        db.addBalance(Boris, Vacation, 202301, 100);
+        db.addMove(Boris, Vacation, "2024-01-01", granted, FundMoveRecord::Entered);
+        if (annulled)
+            db.addMove(Boris, Vacation, "2024-01-01", -100, FundMoveRecord::Annulment);
+        db.addBalance(Boris, Vacation, 202401, granted);
+
+        QVector<FundAbsence> absences;
+        for (const QString &day : days)
+            absences.append(dayOff(Boris, day + " 08:00"));
+        QTEST(check(absences, days.last()).balances[Boris], "balance");
     }
 
     void countsThePeopleWhoWouldOverdraw()

@@ -331,6 +331,10 @@ private slots:
         QCOMPARE(markLeave(selection({{7, {thursday, friday}}, {8, {friday, friday}}})),
                  QStringList{interruptionPlanned});
         QCOMPARE(db.count("atten_data"), 3);
+
+        // Person 8 has used up his day, though the calculation has yet to draw it.
+        QVERIFY(markLeave(selection({{8, {thursday, thursday}}})).value(0).endsWith(": 1)!"));
+        QCOMPARE(db.count("atten_data"), 3);
     }
 
     void commitsPlansAndRecordsTogetherBeforeItSignals()

@@ -99,6 +99,66 @@ private slots:
         QCOMPARE(status(), "D");
     }
 
+    void theSecondAbsenceCountsTheFirstBeforeItIsCalculated_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("passes");
+        for (const char *second : {"approval", "filing"}) {
+            QTest::addRow("%s, just enough", second) << second << 4 << true;
+            QTest::addRow("%s, a day short", second) << second << 3 << false;
+        }
+    }
+
+    void theSecondAbsenceCountsTheFirstBeforeItIsCalculated()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, days);
+        grantLeave(days);
+        Visitor boss = site.admin(2);
+        QCOMPARE(decide(boss, rid, "A").messages(), QStringList{"info: Žiadanka bola potvrdená"});
+        const QStringList messages = second == "filing"
+                                         ? file(boss, {{"dateFrom", "2024-03-25"}, {"dateTo", "2024-03-26"}}).messages()
+                                         : decide(boss, addRequest(db, "2024-03-25", "2024-03-26"), "A").messages();
+        QFETCH(bool, passes);
+        QCOMPARE(messages.value(0).startsWith("info:"), passes);
+        QCOMPARE(db.count("atten_data"), second == "approval" && passes ? 4 : 2);
+    }
+
+    void ofSixteenApprovalsAtOnceOnlyThoseThatFitPass()
+    {
+        grantLeave(2);
+        QList<uint> rids;
+        for (QDate day(2024, 3, 14); rids.size() < 16; day = day.addDays(1)) {
+            if (day.dayOfWeek() < Qt::Saturday && day != QDate(2024, 3, 29))
+                rids.append(addRequest(db, day.toString(Qt::ISODate), day.toString(Qt::ISODate)));
+        }
+        // A slow insertion keeps each approval between its check and its commit while the others check.
+        db.exec("CREATE TRIGGER slow BEFORE INSERT ON atten_data FOR EACH ROW DO SLEEP(0.2)");
+        QSemaphore start;
+        std::vector<std::future<QStringList>> answers;
+        for (const uint each : qAsConst(rids)) {
+            answers.push_back(std::async(std::launch::async, [&, each, cookies = site.admin(2).cookies] {
+                WebWorker worker;
+                worker.setThreading(true);
+                worker.setDatabaseManager(&site.manager);
+                Visitor boss([&](const auto &...request) { return worker.buildResponse(request...); });
+                boss.cookies = cookies;
+                start.acquire();
+                return decide(boss, each, "A").messages();
+            }));
+        }
+        start.release(int(rids.size()));
+        int approved = 0;
+        for (auto &answer : answers)
+            approved += answer.get() == QStringList{"info: Žiadanka bola potvrdená"};
+        db.exec("DROP TRIGGER slow");
+
+        QCOMPARE(approved, 2);
+        QCOMPARE(db.count("requests", "status = 'A'"), 2);
+        QCOMPARE(db.count("atten_data"), 2);
+    }
+
     void refusesWhatIsNoDecision()
     {
         Visitor boss = site.admin(2);

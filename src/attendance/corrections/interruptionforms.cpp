@@ -15,6 +15,7 @@ struct InterruptionSpan
     /// An all-day record is measured by a shift, which then gives the day its fund.
     std::optional<PlanRecord> shiftPlan = std::nullopt;
     bool plansTheDay = false; ///< the group has that shift
+    uint storedId = 0;        ///< the record that an edit keeps the span of
 
     bool hasNoDayLength() const { return shiftPlan && !duration; }
 };
@@ -61,7 +62,9 @@ std::optional<InterruptionSpan> storedSpan(const QVariantMap &record)
     if (record.isEmpty() || record["lock"].toBool())
         return std::nullopt;
     const uint from = record["from"].toUInt();
-    return InterruptionSpan{TOVIK::midnightFromTs(from), from, record["durat"].toUInt()};
+    InterruptionSpan span{TOVIK::midnightFromTs(from), from, record["durat"].toUInt()};
+    span.storedId = record["id"].toUInt();
+    return span;
 }
 
 uint firstShiftFund(const GroupRecord &group)
@@ -133,13 +136,14 @@ bool WebWorker::processInterForm(const QVariantMap &post)
         qCritical("No duration!");
         return refuse(tr("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
     }
+    // The fund check holds the person until the record is committed.
+    Transaction transaction(database);
     if (!fundCovers(iid, *span))
         return refuse(failure + " - " + tr("stav fondu nemôže byť záporný"));
 
     QVariantMap record{{"id", id}, {"uid", uid}, {"iid", iid}, {"del", 0}, {"man", 1}};
     if (!id)
         record.insert({{"from", span->from}, {"duration", span->duration}});
-    Transaction transaction(database);
     if (!dbSaveADR(record))
         return refuse(failure);
     if (span->plansTheDay)
@@ -170,7 +174,7 @@ bool WebWorker::fundCovers(uint iid, const InterruptionSpan &span) const
 
     const PlanRecord plan = span.shiftPlan ? *span.shiftPlan : dbLoadPlan(uid, span.day);
     const uint dayFund = span.shiftPlan || plan.day ? plan.fond : firstShiftFund(DBHelper::loadGroup(uid, true));
-    const FundCheck check = checkNegativeFund(database, iid, {{uid, span.from, span.duration, dayFund}},
+    const FundCheck check = checkNegativeFund(database, iid, {{uid, span.from, span.duration, dayFund, span.storedId}},
                                               qint64(span.from) + span.duration, debugLevel);
     for (const auto &[person, balance] : check.balances)
         trace(2, "WebWorker::processInterForm() fund status for %u: %i", person, balance);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fundcheck.h"
+
+#include <QSqlDatabase>
+#include <QVector>
+
+#include <optional>
+
+/// A day of one person in one interruption type, as the negative-fund check counts it in place of the day's stored
+/// move: the time of all the day's records once a write is stored.
+struct FundDay
+{
+    uint day = 0;     ///< local midnight
+    qint64 time = 0;  ///< seconds
+    uint dayFund = 0; ///< seconds, by which the time becomes days
+};
+
+/// The days whose stored moves do not tell what the fund will hold once the attendance calculation has run: each day
+/// that the absences touch, with the records that they leave in place, and each day that the calculation has yet to
+/// reach or to do again, by its records alone. An absence takes the place of the record that it replaces and of one
+/// with the same start. The days lie before `until`, the earliest first.
+///
+/// `db` must see what other connections have committed. Nothing after a failure.
+std::optional<QVector<FundDay>> countedFundDays(const QSqlDatabase &db, uint iid, uint uid,
+                                                const QVector<FundAbsence> &absences, qint64 until);
