@@ -614,6 +614,10 @@
         <source>Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.</source>
         <translation>Ein Antrag kann nicht mehr storniert werden, wenn sein Zeitraum bereits begonnen hat.</translation>
     </message>
+    <message>
+        <source>Dňa %1 už v rovnakom čase začína iné prerušenie</source>
+        <translation>Am %1 beginnt zur selben Zeit bereits eine andere Unterbrechung</translation>
+    </message>
 </context>
 <context>
     <name>WebWorker</name>

@@ -614,6 +614,10 @@
         <source>Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.</source>
         <translation>A request cannot be cancelled once its period has begun.</translation>
     </message>
+    <message>
+        <source>Dňa %1 už v rovnakom čase začína iné prerušenie</source>
+        <translation>Another interruption already starts at the same time on %1</translation>
+    </message>
 </context>
 <context>
     <name>WebWorker</name>

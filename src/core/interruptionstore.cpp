@@ -44,6 +44,20 @@ std::optional<uint> saveInterruption(const QSqlDatabase &db, const char *label, 
     return result.changedRows() ? result.insertId() : 0;
 }
 
+std::optional<uint> insertInterruption(const QSqlDatabase &db, const char *label, const InterruptionRecord &record)
+{
+    QVariantList row = newRow(record);
+    row.append(record.request ? QVariant(record.request) : QVariant());
+    // Updating the key to itself changes nothing, so a taken start affects no row.
+    const SqlResult result =
+        Sql(db, label).exec("INSERT INTO atten_data (uid, `from`, del, iid, duration, man, request) VALUES ? "
+                            "ON DUPLICATE KEY UPDATE id = id",
+                            QVector<QVariantList>{row});
+    if (!result)
+        return std::nullopt;
+    return result.changedRows() ? result.insertId() : 0;
+}
+
 int saveInterruptions(const QSqlDatabase &db, const char *label, const QVector<InterruptionRecord> &records)
 {
     QVector<QVariantList> rows;

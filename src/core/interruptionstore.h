@@ -24,6 +24,10 @@ struct InterruptionRecord
 /// The id of the row written; 0 when a locked or an equal record is in its place; nothing after a failure.
 std::optional<uint> saveInterruption(const QSqlDatabase &db, const char *label, const InterruptionRecord &record);
 
+/// Writes a new record only where the person has no undeleted one with the same start, locked or not. The id of the new
+/// row; 0 when the start is taken; nothing after a failure.
+std::optional<uint> insertInterruption(const QSqlDatabase &db, const char *label, const InterruptionRecord &record);
+
 /// Writes all or nothing, and no `request`. Returns the affected rows (1 for a new record, 2 for a changed one), or -1.
 int saveInterruptions(const QSqlDatabase &db, const char *label, const QVector<InterruptionRecord> &records);
 

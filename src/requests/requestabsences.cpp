@@ -105,19 +105,20 @@ QVariantMap toMap(const RequestRecord &rec, const Absence &absence)
             {"duration", absence.duration}};
 }
 
-/// The number of absences written; nothing after a failure.
-std::optional<int> saveAbsences(RequestsRepository &repository, const RequestRecord &rec, const Calendar &calendar)
+/// Stops at a failure and at a start that another record has taken, which the request would otherwise take over.
+RequestsRepository::AbsencesWritten saveAbsences(RequestsRepository &repository, const RequestRecord &rec,
+                                                 const Calendar &calendar)
 {
-    int written = 0;
+    RequestsRepository::AbsencesWritten written;
     for (const Absence &absence : absencesOf(repository, rec, calendar)) {
         QVariantMap data = toMap(rec, absence);
         if (const SqlWatch watch; !repository.dbSaveADR(data)) {
             qWarning("RequestsRepository::makeAttenDataFromRequest() - ADR not created!");
-            if (watch.sawFailure())
-                return std::nullopt;
-            continue;
+            written.failed = watch.sawFailure();
+            written.takenDay = written.failed ? 0 : absence.day;
+            return written;
         }
-        ++written;
+        ++written.count;
         const bool needsPlan = absence.plan.shift && !calendar.plans.contains(absence.day);
         if (needsPlan && !repository.dbAddPlan(rec.uid, absence.day, absence.plan))
             qWarning("RequestsRepository::makeAttenDataFromRequest() - plan '%s' not created!",
@@ -132,14 +133,12 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
 {
     if (debugLevel)
         qDebug("RequestsRepository::makeAttenDataFromRequest(uid: %u, rid: %u)", rec.uid, rec.rid);
-    const std::optional<Calendar> calendar = loadCalendar(*this, db, rec);
-
     if (save) {
-        Transaction transaction(db);
-        const std::optional<int> written = calendar && transaction ? saveAbsences(*this, rec, *calendar) : std::nullopt;
-        return written && transaction.commit() && *written > 0;
+        const AbsencesWritten written = writeAbsences(rec);
+        return !written.failed && !written.takenDay && written.count > 0;
     }
 
+    const std::optional<Calendar> calendar = loadCalendar(*this, db, rec);
     const QVector<Absence> absences = calendar ? absencesOf(*this, rec, *calendar) : QVector<Absence>();
     for (const Absence &absence : absences) {
         QVariantMap item = toMap(rec, absence);
@@ -148,6 +147,18 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
             list->append(item);
     }
     return !absences.isEmpty();
+}
+
+RequestsRepository::AbsencesWritten RequestsRepository::writeAbsences(const RequestRecord &rec)
+{
+    const std::optional<Calendar> calendar = loadCalendar(*this, db, rec);
+    Transaction transaction(db);
+    if (!calendar || !transaction)
+        return {true};
+    const AbsencesWritten written = saveAbsences(*this, rec, *calendar);
+    if (written.failed || written.takenDay || !transaction.commit())
+        return {!written.takenDay, written.takenDay};
+    return written;
 }
 
 bool RequestsRepository::calculateAllDayInter(uint day, uint &begin, uint &duration, const GroupRecord &group,

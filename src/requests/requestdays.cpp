@@ -65,7 +65,7 @@ bool RequestsRepository::dbSaveADR(QVariantMap &data)
 
     if (!data.contains("created"))
         data["created"] = Clock::seconds();
-    const uint id = saveInterruption(db, label, record).value_or(0);
+    const uint id = insertInterruption(db, label, record).value_or(0);
     if (id)
         data["id"] = id;
     return id != 0;

@@ -6,6 +6,7 @@
 #include "recordreader.h"
 #include "requestfirstday.h"
 #include "sql.h"
+#include "tovik.h"
 #include "transaction.h"
 
 #include <QCoreApplication>
@@ -163,7 +164,11 @@ bool RequestsRepository::closeRequest(uint rid, uint aid, QChar act, const QStri
         qWarning("RequestsRepository::closeRequest() - getRequest(%u) FAILED", rid);
         return transaction.commit() ? fail(tr("Zlyhalo overenie zápisu do databázy")) : fail();
     }
-    if (!rec || !applyDecision(*rec) || !transaction)
+    if (!rec)
+        return fail();
+    if (const QString failure = applyDecision(*rec); !failure.isEmpty())
+        return fail(failure);
+    if (!transaction)
         return fail();
     sendRequestMail(recipientOf(asAdmin), rid, actionOf(act), *rec, asAdmin, useCustomEmails, customEmails);
     return transaction.commit() || fail();
@@ -180,19 +185,30 @@ QString RequestsRepository::refusalOf(const RequestRecord &rec, QChar act, bool 
     return {};
 }
 
-bool RequestsRepository::applyDecision(const RequestRecord &rec)
+QString RequestsRepository::applyDecision(const RequestRecord &rec)
 {
+    const QString failed = tr("Zlyhal zápis do databázy");
     if (!RequestType::writesAbsences(rec.type))
-        return true;
-    const auto markDays = [&] { return dbSetAttenToUncalculated(rec.uid, firstDayOf(db, rec)) >= 0; };
+        return {};
+    const auto markDays = [&] {
+        return dbSetAttenToUncalculated(rec.uid, firstDayOf(db, rec)) >= 0 ? QString() : failed;
+    };
     if (rec.status == RequestStatus::Cancelled)
-        return dbDeleteAttenData(rec.rid) && markDays();
-    if (rec.status == RequestStatus::Approved) {
-        if (makeAttenDataFromRequest(rec, true))
-            return markDays();
-        qWarning("RequestsRepository::closeRequest() - makeAttenDataFromRequest() is FALSE!");
+        return dbDeleteAttenData(rec.rid) ? markDays() : failed;
+    if (rec.status != RequestStatus::Approved)
+        return {};
+
+    const AbsencesWritten written = writeAbsences(rec);
+    if (written.takenDay) {
+        return tr("Dňa %1 už v rovnakom čase začína iné prerušenie")
+            .arg(TOVIK::dateFromTs(written.takenDay).toString("d. M. yyyy"));
     }
-    return true;
+    if (written.failed)
+        return failed;
+    if (written.count > 0)
+        return markDays();
+    qWarning("RequestsRepository::closeRequest() - makeAttenDataFromRequest() is FALSE!");
+    return {};
 }
 
 bool RequestsRepository::isClosedAttendance(uint uid, qint64 from, qint64 to)

@@ -44,10 +44,21 @@ public:
 
     // Absences (requestabsences.cpp)
 
+    /// What writing the absences of an approval came to.
+    struct AbsencesWritten
+    {
+        bool failed = false;
+        uint takenDay = 0; ///< a day on which another record starts where an absence would
+        int count = 0;
+    };
+
     /// Makes an absence for each working day of the request. With `save` it writes them, all or none, and the plan days
     /// that they were measured by; a failure spoils the caller's transaction. Without, it appends them to the list as
     /// maps with the keys of dbSaveADR() and "fond". True when there was at least one.
     bool makeAttenDataFromRequest(const RequestRecord &rec, bool save, QVariantList *list = nullptr);
+    /// Writes the absences of an approval: all of them, or none when a failure or a taken start stops it. The caller's
+    /// transaction is spoilt then.
+    AbsencesWritten writeAbsences(const RequestRecord &rec);
     /// Places a whole-day absence by the plan or, when that has no day fund, by a shift of the group (the first unless
     /// a key is given), which then replaces the plan. False when neither gives it a length.
     bool calculateAllDayInter(uint day, uint &begin, uint &duration, const GroupRecord &group, quint8 mode,
@@ -61,8 +72,8 @@ public:
     QSet<uint> dbLoadPlan(qint64 from, qint64 to, uint uid, bool freeDays) const;
     /// The day numbers of the holidays that are days off in the person's region.
     QSet<uint> dbLoadHolidays(qint64 from, qint64 to, int uid) const;
-    /// Writes an interruption record given by column name and puts its "id" there. False also when a locked or an equal
-    /// record is in its place.
+    /// Writes an interruption record given by column name and puts its "id" there. False also when another record of
+    /// the person starts at the same moment: an absence of a request never takes another's place.
     bool dbSaveADR(QVariantMap &data);
     bool dbAddPlan(uint uid, uint day, const PlanRecord &plan);
     bool dbGetInterAttributes(uint iid, quint8 &mode, bool &weekend);
@@ -112,8 +123,8 @@ private:
     std::optional<RequestRecord> loadRequest(uint rid, const char *lockClause) const;
     /// Why the decision is not allowed; empty when it is.
     QString refusalOf(const RequestRecord &rec, QChar act, bool asAdmin);
-    /// Brings the attendance in line with the request's new status; false after a failure.
-    bool applyDecision(const RequestRecord &rec);
+    /// Brings the attendance in line with the request's new status. Why it could not; empty when it could.
+    QString applyDecision(const RequestRecord &rec);
     QString senderFor(const QString &actorsAddress) const;
 
     QSqlDatabase db;

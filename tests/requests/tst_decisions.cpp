@@ -159,6 +159,38 @@ private slots:
         QCOMPARE(db.count("atten_data"), 2);
     }
 
+    void anApprovalTakesNoOtherRecordsPlace_data()
+    {
+        QTest::addColumn<bool>("byHand");
+        QTest::newRow("another request's absence") << false;
+        QTest::newRow("a record written by hand") << true;
+    }
+
+    void anApprovalTakesNoOtherRecordsPlace()
+    {
+        QFETCH(bool, byHand);
+        Visitor boss = site.admin(2);
+        if (byHand)
+            db.insert("atten_data", {{"uid", 7}, {"iid", Doctor}, {"from", at("2024-03-21 08:15")}, {"duration", 60}});
+        else
+            decide(boss, rid, "A");
+        const uint second = addRequest(db, "2024-03-21", "2024-03-22");
+        const auto written = [this] {
+            return db.rows("SELECT * FROM atten_data") + db.rows("SELECT * FROM plan") + db.rows("SELECT * FROM atten")
+                   + db.rows("SELECT rid, status FROM requests") + db.rows("SELECT mid FROM emails");
+        };
+        const QStringList before = written();
+
+        QCOMPARE(decide(boss, second, "A").messages(),
+                 QStringList{"danger: Žiadanku sa nepodarilo potvrdiť! Dňa 21. 3. 2024 už v rovnakom čase začína iné "
+                             "prerušenie"});
+        QCOMPARE(written(), before);
+        decide(boss, second, "S");
+        const QStringList first =
+            byHand ? QStringList{"03-21 08:15 60"} : QStringList{"03-20 08:15 27000", "03-21 08:15 27000"};
+        QCOMPARE(absences(db), first);
+    }
+
     void refusesWhatIsNoDecision()
     {
         Visitor boss = site.admin(2);

@@ -106,19 +106,28 @@ private slots:
         QCOMPARE(db.count("emails"), 1);
     }
 
-    void leavesLockedRecordsAlone()
+    void takesNoOtherRecordsPlaceAndLeavesLockedOnes_data()
     {
-        db.insert("atten_data",
-                  {{"uid", 7}, {"iid", 9}, {"from", at("2024-03-20 08:15")}, {"duration", 60}, {"lock", 1}});
-        db.insert("atten_data", {{"uid", 7}, {"iid", 9}, {"from", at("2024-03-21 08:15")}, {"duration", 60}});
-        const uint rid = addRequest(db, "2024-03-20", "2024-03-22");
-        QCOMPARE(close(rid, 'A'), "done");
-        QCOMPARE(absences(db), (QStringList{"03-20 08:15 60", "03-21 08:15 27000", "03-22 08:15 27000"}));
-        QCOMPARE(db.count("atten_data", "iid = 9 AND request IS NULL AND NOT man"), 1);
+        QTest::addColumn<int>("lock");
+        QTest::newRow("an open record") << 0;
+        QTest::newRow("a locked record") << 1;
+    }
 
+    void takesNoOtherRecordsPlaceAndLeavesLockedOnes()
+    {
+        QFETCH(int, lock);
+        const uint other = db.insert(
+            "atten_data", {{"uid", 7}, {"iid", 9}, {"from", at("2024-03-21 08:15")}, {"duration", 60}, {"lock", lock}});
+        const uint rid = addRequest(db, "2024-03-20", "2024-03-22");
+        const QStringList before = state();
+        QCOMPARE(close(rid, 'A'), "Dňa 21. 3. 2024 už v rovnakom čase začína iné prerušenie");
+        QCOMPARE(state(), before);
+
+        db.exec("DELETE FROM atten_data WHERE id = ?", {other});
+        QCOMPARE(close(rid, 'A'), "done");
         db.exec("UPDATE atten_data SET `lock` = 1 WHERE `from` > ?", {at("2024-03-22")});
         QCOMPARE(close(rid, 'S'), "done");
-        QCOMPARE(absences(db), (QStringList{"03-20 08:15 60", "03-22 08:15 27000"}));
+        QCOMPARE(absences(db), QStringList{"03-22 08:15 27000"});
     }
 
     void aRejectionLeavesTheAbsences()
