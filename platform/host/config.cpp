@@ -12,6 +12,8 @@ constexpr int defaultPort = 8080;
 constexpr int maxPort = 65535;
 constexpr int maxWorkers = 1024;
 constexpr int maxDebugLevel = 3;
+constexpr int megabyte = 1024 * 1024;
+constexpr int maxBodyMegabytes = 1024;
 
 /// Hands out the values of an INI file checked, and remembers which keys nobody has asked for.
 class IniReader
@@ -133,6 +135,7 @@ Config Config::read(const QString &file)
     config.modules = ini.list("HTTP/modules");
     config.debugLevel = quint8(ini.number("HTTP/debugLevel", 0, maxDebugLevel, 0));
     config.trustedProxies = readSubnets(ini, "HTTP/trustedProxies");
+    config.limits.bodyBytes = quint32(ini.number("HTTP/maxBody", 1, maxBodyMegabytes, 16)) * megabyte;
     if (ini.hasSection("InfoDB"))
         config.infoDb = readDatabase(ini, "InfoDB");
     if (ini.hasSection("DB") || !config.infoDb)

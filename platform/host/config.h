@@ -1,5 +1,7 @@
 #pragma once
 
+#include "httpmessage.h"
+
 #include <QHostAddress>
 #include <QStringList>
 
@@ -26,6 +28,7 @@ struct Config
     QStringList modules;
     quint8 debugLevel = 0;
     QList<Subnet> trustedProxies;
+    HttpLimits limits;
     std::optional<DatabaseConfig> db;     ///< only a multi-tenant server may lack it
     std::optional<DatabaseConfig> infoDb; ///< makes the server multi-tenant
 

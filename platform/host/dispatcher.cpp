@@ -6,6 +6,9 @@
 
 namespace {
 
+/// Far more than the largest form of the site has, whose catering order takes at most 1000 items.
+constexpr int maxFormFields = 5000;
+
 /// The cookie "token". Of several the last one counts, as it does for the plugin.
 QByteArray loginToken(const IncomingRequest &request)
 {
@@ -16,6 +19,16 @@ QByteArray loginToken(const IncomingRequest &request)
             token = cookie.mid(prefix.size());
     }
     return token;
+}
+
+/// A form whose fields would take the plugin far more memory than its body.
+bool hasTooManyFields(const IncomingRequest &request)
+{
+    const QByteArrayList types = request.values("content-type");
+    const bool isForm = std::any_of(types.begin(), types.end(), [](const QByteArray &type) {
+        return type.split(';').first().trimmed().toLower() == "application/x-www-form-urlencoded";
+    });
+    return isForm && request.body.count('&') >= maxFormFields;
 }
 
 void removeForwardedHeaders(QVector<HttpHeader> &headers)
@@ -38,6 +51,8 @@ void Dispatcher::dispatch(IncomingRequest request, const HttpReply &reply)
 {
     if (!isPluginPath(request.url.path()))
         return reply(plainAnswer(HttpStatus::NotFound));
+    if (hasTooManyFields(request))
+        return reply(plainAnswer(HttpStatus::PayloadTooLarge));
     if (!isTrustedProxy(request.peer))
         removeForwardedHeaders(request.headers);
     workerFor(request).serve(request, reply);

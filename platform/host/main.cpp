@@ -30,7 +30,7 @@ QString configFileArgument()
 void serve(const Config &config)
 {
     // Declared first, so that it outlives the workers and the replies that they hold.
-    HttpServer server;
+    HttpServer server(config.limits);
     if (!server.listen(config.address, config.port)) {
         throw StartupError(QString("cannot listen on %1 port %2: %3")
                                .arg(config.address.toString(), QString::number(config.port), server.errorString()));

@@ -4,6 +4,15 @@
 #include "httppluginworker.h"
 #include "plugin.h"
 
+#include <malloc.h>
+
+namespace {
+
+/// From this size on, what the plugin has built from a body is worth giving back to the system at once.
+constexpr int largeBody = 1024 * 1024;
+
+} // namespace
+
 WorkerThread::WorkerThread(const Plugin &plugin, Databases &databases)
     : plugin(plugin)
     , databases(databases)
@@ -22,8 +31,12 @@ WorkerThread::~WorkerThread()
 void WorkerThread::serve(const IncomingRequest &request, const HttpReply &reply)
 {
     ++pending;
-    QMetaObject::invokeMethod(static_cast<QObject *>(worker), [this, request, reply] {
+    QMetaObject::invokeMethod(static_cast<QObject *>(worker), [this, request = request, reply]() mutable {
         const QByteArray raw = answer(request);
+        // The allocator would keep the freed pieces for this thread, and each worker would hold on to the largest
+        // form that it has ever read.
+        if (std::exchange(request, {}).body.size() >= largeBody)
+            malloc_trim(0);
         --pending;
         reply(raw);
     });

@@ -55,6 +55,7 @@ private slots:
         row("HTTP/debugLevel", "high", "[HTTP] debugLevel must be a number");
         row("HTTP/address", "here", "[HTTP] address must be an IP address");
         row("HTTP/trustedProxies", "::1, 10", "[HTTP] trustedProxies must list IP addresses or subnets, not 10");
+        row("HTTP/maxBody", 0, "[HTTP] maxBody must be a number from 1 to 1024");
         row("HTTP/prot", 80, "[HTTP] prot is not a setting");
         row("DB/dbName", {}, "[DB] dbName is missing");
         row("DB/pass", QStringList{"a", "b"}, "[DB] pass has a comma");

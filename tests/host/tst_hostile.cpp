@@ -1,0 +1,104 @@
+#include "httpclient.h"
+#include "testdatabase.h"
+#include "testserver.h"
+
+#include <QTest>
+
+#include <future>
+
+namespace {
+
+constexpr int megabyte = 1024 * 1024;
+
+/// The resident memory of a process, in bytes.
+qint64 residentMemory(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.simplified().split(' ').value(1).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+/// A form body of about the size, made of fields of the length.
+QByteArray formOf(int size, int valueLength)
+{
+    const QByteArray value(valueLength, '1');
+    QByteArray form;
+    form.reserve(size + valueLength + 16);
+    for (int i = 0; form.size() + valueLength < size; ++i)
+        form += 'k' + QByteArray::number(i) + '=' + value + '&';
+    form.chop(1);
+    return form;
+}
+
+/// Posts the body to the site from several clients at once, and gives the statuses of the answers.
+QList<int> postAtOnce(const TestServer &server, const QByteArray &body, int clients)
+{
+    std::vector<std::future<int>> posts;
+    for (int i = 0; i < clients; ++i) {
+        posts.push_back(std::async(std::launch::async, [&server, &body] {
+            HttpClient client(server.port());
+            return client.post("/tovik", body).status;
+        }));
+    }
+    QList<int> statuses;
+    for (auto &post : posts)
+        statuses.append(post.get());
+    return statuses;
+}
+
+} // namespace
+
+/// The server against traffic that would wear it out: large forms, crowds of idle connections.
+class TestHostileTraffic : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase db;
+
+private slots:
+    void givesBackTheMemoryOfLargeForms_data()
+    {
+        QTest::addColumn<int>("valueLength");
+        QTest::addColumn<int>("status");
+        // The plugin never sees the first form, which has a million fields.
+        QTest::newRow("many short fields") << 1 << 413;
+        QTest::newRow("a few thousand long fields") << 4000 << 200;
+        QTest::newRow("one long field") << 15 * megabyte << 200;
+    }
+
+    void givesBackTheMemoryOfLargeForms()
+    {
+        QFETCH(int, valueLength);
+        const TestServer server(db, {{"HTTP/workers", 8}});
+        QCOMPARE(postAtOnce(server, "k=1", 8), QVector<int>(8, 200).toList());
+        const qint64 before = residentMemory(server.processId());
+
+        const QByteArray body = formOf(15 * megabyte + megabyte / 2, valueLength);
+        const QList<int> statuses = postAtOnce(server, body, 8);
+        const qint64 after = residentMemory(server.processId());
+        qInfo("%s: %lld MB before, %lld MB after, answers %s", QTest::currentDataTag(), before / megabyte,
+              after / megabyte,
+              qPrintable(QVariant(QVariantList(statuses.begin(), statuses.end())).toStringList().join(' ')));
+        QFETCH(int, status);
+        QCOMPARE(statuses, QVector<int>(8, status).toList());
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("The sanitizer's allocator holds freed memory back on purpose");
+#endif
+        QVERIFY2(after - before < 100 * megabyte, qPrintable(QString::number(after / megabyte)));
+    }
+
+    void takesBodiesUpToTheirLimit()
+    {
+        const TestServer server(db, {{"HTTP/maxBody", 1}});
+        HttpClient client(server.port());
+        QCOMPARE(client.post("/tovik", formOf(megabyte - 8, 1000)).status, 200);
+        QCOMPARE(client.exchange(HttpClient::request("POST", "/tovik", {}, QByteArray(megabyte + 1, 'x'))).status, 413);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHostileTraffic)
+#include "tst_hostile.moc"
