@@ -6,6 +6,11 @@
 #include <QSettings>
 #include <QThread>
 
+#include <algorithm>
+#include <limits>
+
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int defaultPort = 8080;
@@ -14,6 +19,9 @@ constexpr int maxWorkers = 1024;
 constexpr int maxDebugLevel = 3;
 constexpr int megabyte = 1024 * 1024;
 constexpr int maxBodyMegabytes = 1024;
+constexpr int defaultConnections = 1000;
+/// Descriptors that the server needs besides its clients: database connections, cards, the plugin's own files.
+constexpr int descriptorReserve = 200;
 
 /// Hands out the values of an INI file checked, and remembers which keys nobody has asked for.
 class IniReader
@@ -112,6 +120,20 @@ QList<Subnet> readSubnets(IniReader &ini, const QString &key)
     return subnets;
 }
 
+int openFileLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return int(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<int>::max()));
+}
+
+/// A client takes a descriptor, and without one left for the database nobody would be served.
+int readConnections(IniReader &ini, const QString &key)
+{
+    const int room = openFileLimit() - descriptorReserve;
+    return ini.number(key, 1, room, std::min(defaultConnections, room));
+}
+
 DatabaseConfig readDatabase(IniReader &ini, const QString &section)
 {
     DatabaseConfig db;
@@ -136,6 +158,7 @@ Config Config::read(const QString &file)
     config.debugLevel = quint8(ini.number("HTTP/debugLevel", 0, maxDebugLevel, 0));
     config.trustedProxies = readSubnets(ini, "HTTP/trustedProxies");
     config.limits.bodyBytes = quint32(ini.number("HTTP/maxBody", 1, maxBodyMegabytes, 16)) * megabyte;
+    config.limits.connections = readConnections(ini, "HTTP/maxConnections");
     if (ini.hasSection("InfoDB"))
         config.infoDb = readDatabase(ini, "InfoDB");
     if (ini.hasSection("DB") || !config.infoDb)

@@ -2,9 +2,14 @@
 #include "testdatabase.h"
 #include "testserver.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <future>
+#include <list>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -20,6 +25,11 @@ qint64 residentMemory(qint64 pid)
             return line.simplified().split(' ').value(1).toLongLong() * 1024;
     }
     return -1;
+}
+
+int openFiles(qint64 pid)
+{
+    return int(QDir(QString("/proc/%1/fd").arg(pid)).entryList(QDir::Files | QDir::System).size());
 }
 
 /// A form body of about the size, made of fields of the length.
@@ -48,6 +58,16 @@ QList<int> postAtOnce(const TestServer &server, const QByteArray &body, int clie
     for (auto &post : posts)
         statuses.append(post.get());
     return statuses;
+}
+
+/// Lets this process open as many connections as its hard limit allows.
+int raiseOwnFileLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    return int(limit.rlim_cur);
 }
 
 } // namespace
@@ -80,9 +100,7 @@ private slots:
         const QByteArray body = formOf(15 * megabyte + megabyte / 2, valueLength);
         const QList<int> statuses = postAtOnce(server, body, 8);
         const qint64 after = residentMemory(server.processId());
-        qInfo("%s: %lld MB before, %lld MB after, answers %s", QTest::currentDataTag(), before / megabyte,
-              after / megabyte,
-              qPrintable(QVariant(QVariantList(statuses.begin(), statuses.end())).toStringList().join(' ')));
+        qInfo("%lld MB before, %lld MB after", before / megabyte, after / megabyte);
         QFETCH(int, status);
         QCOMPARE(statuses, QVector<int>(8, status).toList());
 #ifdef __SANITIZE_ADDRESS__
@@ -97,6 +115,29 @@ private slots:
         HttpClient client(server.port());
         QCOMPARE(client.post("/tovik", formOf(megabyte - 8, 1000)).status, 200);
         QCOMPARE(client.exchange(HttpClient::request("POST", "/tovik", {}, QByteArray(megabyte + 1, 'x'))).status, 413);
+    }
+
+    void servesAVisitorBesideAnIdleCrowd()
+    {
+        QVERIFY2(raiseOwnFileLimit() > 3100, "this process may not open enough files");
+        const TestServer server(db);
+        const int filesBefore = openFiles(server.processId());
+        // Some send nothing, some half a header, some half a body.
+        const QByteArrayList beginnings = {"", "GET /tovik HTTP/1.1\r\nHost: a\r\n",
+                                           "POST /tovik HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nk="};
+        std::list<HttpClient> crowd;
+        for (int i = 0; i < 3000; ++i)
+            crowd.emplace_back(server.port()).send(beginnings[i % beginnings.size()]);
+
+        QElapsedTimer timer;
+        timer.start();
+        HttpClient visitor(server.port());
+        QCOMPARE(visitor.get("/tovik").status, 200);
+        qInfo("The visitor was served in %lld ms", timer.elapsed());
+
+        const int held = openFiles(server.processId()) - filesBefore;
+        qInfo("The server holds %d more files, beside %d of its own", held, filesBefore);
+        QVERIFY2(held <= 1000, qPrintable(QString::number(held)));
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <array>
+#include <atomic>
 #include <future>
 #include <list>
 
@@ -129,7 +131,7 @@ private slots:
     void slowClientsBlockNobody()
     {
         HttpLimits limits;
-        limits.idle = limits.transfer = std::chrono::hours(1);
+        limits.header = limits.bodyPause = limits.body = limits.answer = std::chrono::hours(1);
         const RunningServer server(limits);
         std::list<HttpClient> slow;
         for (int i = 0; i < 90; ++i)
@@ -143,13 +145,85 @@ private slots:
     void dropsStalledClients()
     {
         HttpLimits limits;
-        limits.idle = std::chrono::milliseconds(100);
+        limits.header = limits.bodyPause = std::chrono::milliseconds(100);
         const RunningServer server(limits);
         for (const QByteArray &request : stalledRequests) {
             HttpClient client(server.port());
             client.send(request);
             QVERIFY2(client.waitForClose(), request);
         }
+        HttpClient kept(server.port());
+        QCOMPARE(kept.get("/").status, 200);
+        QVERIFY(kept.waitForClose());
+    }
+
+    void dropsATricklingBody()
+    {
+        HttpLimits limits;
+        limits.body = std::chrono::milliseconds(300);
+        const RunningServer server(limits);
+        HttpClient client(server.port());
+        client.send("POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\n");
+        int sent = 0;
+        for (; sent < 100 && !client.waitForClose(50); ++sent)
+            client.send("x");
+        QVERIFY2(sent < 100, "the whole body came in");
+    }
+
+    void makesRoomWithThoseThatWaitLongest()
+    {
+        HttpLimits limits;
+        limits.connections = 3;
+        limits.header = limits.bodyPause = std::chrono::hours(1);
+        std::promise<HttpReply> held;
+        const RunningServer server(limits, [&held](const IncomingRequest &request, const HttpReply &reply) {
+            request.url.path() == "/hold" ? held.set_value(reply) : echo(request, reply);
+        });
+        HttpClient busy(server.port());
+        busy.send(HttpClient::request("GET", "/hold"));
+        const HttpReply reply = held.get_future().get();
+        HttpClient idle(server.port());
+        HttpClient slow(server.port());
+        slow.send(stalledRequests[2]);
+
+        HttpClient visitor(server.port());
+        QVERIFY(idle.waitForClose());
+        QCOMPARE(visitor.get("/").status, 200);
+        // The visitor now waits for its next request, but not as long as the slow one.
+        HttpClient another(server.port());
+        QVERIFY(slow.waitForClose());
+        QCOMPARE(another.get("/").status, 200);
+
+        reply("HTTP/1.1 200 OK\r\n\r\nlate");
+        QCOMPARE(busy.receive().body, "late");
+    }
+
+    void waitsWhileAllAreServed()
+    {
+        HttpLimits limits;
+        limits.connections = 2;
+        limits.header = std::chrono::hours(1);
+        std::array<std::promise<HttpReply>, 2> held;
+        std::atomic<size_t> count = 0;
+        const RunningServer server(limits, [&](const IncomingRequest &request, const HttpReply &reply) {
+            request.url.path() == "/hold" ? held.at(count++).set_value(reply) : echo(request, reply);
+        });
+        HttpClient first(server.port());
+        first.send(HttpClient::request("GET", "/hold"));
+        const HttpReply firstReply = held[0].get_future().get();
+        HttpClient second(server.port());
+        second.send(HttpClient::request("GET", "/hold"));
+        const HttpReply secondReply = held[1].get_future().get();
+        HttpClient visitor(server.port());
+        visitor.send(HttpClient::request("GET", "/"));
+
+        // Once answered, the first one waits for its next request, and so makes room for the visitor.
+        firstReply("HTTP/1.1 200 OK\r\n\r\nfirst");
+        QCOMPARE(first.receive().body, "first");
+        QVERIFY(first.waitForClose());
+        QCOMPARE(visitor.receive().status, 200);
+        secondReply("HTTP/1.1 200 OK\r\n\r\nsecond");
+        QCOMPARE(second.receive().body, "second");
     }
 
     void answersWhatIsUnderWayBeforeItStops()

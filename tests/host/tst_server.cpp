@@ -56,6 +56,8 @@ private slots:
         row("HTTP/address", "here", "[HTTP] address must be an IP address");
         row("HTTP/trustedProxies", "::1, 10", "[HTTP] trustedProxies must list IP addresses or subnets, not 10");
         row("HTTP/maxBody", 0, "[HTTP] maxBody must be a number from 1 to 1024");
+        row("HTTP/maxConnections", 0, "[HTTP] maxConnections must be a number from 1 to");
+        row("HTTP/maxConnections", 1 << 30, "[HTTP] maxConnections must be a number from 1 to");
         row("HTTP/prot", 80, "[HTTP] prot is not a setting");
         row("DB/dbName", {}, "[DB] dbName is missing");
         row("DB/pass", QStringList{"a", "b"}, "[DB] pass has a comma");

@@ -66,9 +66,9 @@ HttpAnswer HttpClient::receive(bool withBody)
     return answer;
 }
 
-bool HttpClient::waitForClose()
+bool HttpClient::waitForClose(int patience)
 {
-    const bool closed = socket.state() == QAbstractSocket::UnconnectedState || socket.waitForDisconnected(patienceMs);
+    const bool closed = socket.state() == QAbstractSocket::UnconnectedState || socket.waitForDisconnected(patience);
     return closed && socket.bytesAvailable() == 0;
 }
 

@@ -28,8 +28,9 @@ public:
     void send(const QByteArray &bytes);
     /// The next answer, as long as its Content-Length says. One to a HEAD request has no body.
     HttpAnswer receive(bool withBody = true);
-    /// Waits for the server to close the connection, and is false when it sends anything first.
-    bool waitForClose();
+    /// Waits for the server to close the connection, and is false when it sends anything first or takes longer than
+    /// the patience, in milliseconds.
+    bool waitForClose(int patience = 60000);
 
     HttpAnswer exchange(const QByteArray &bytes);
     HttpAnswer get(const QByteArray &target, const QByteArrayList &headers = {});

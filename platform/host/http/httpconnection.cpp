@@ -42,16 +42,17 @@ const char *refusalFor(const beast::error_code &error)
 class Connection : public HttpConnection, public std::enable_shared_from_this<Connection>
 {
 public:
-    Connection(Tcp::socket socket, const HttpLimits &limits, const HttpHandler &handler, const OnClosed &onClosed)
+    Connection(Tcp::socket socket, const HttpLimits &limits, const HttpHandler &handler, Owner &owner)
         : stream(std::move(socket))
         , buffer(2 * size_t(limits.headerBytes))
         , limits(limits)
         , handler(handler)
-        , onClosed(onClosed)
+        , owner(owner)
     {}
 
     void readHeader();
     void finish() override;
+    void drop() override { close(); }
 
 private:
     using Step = void (Connection::*)(const beast::error_code &, size_t);
@@ -75,13 +76,14 @@ private:
     void send(const QByteArray &data, Step next);
     void onAnswered(const beast::error_code &error, size_t);
     void linger(const beast::error_code &error, size_t);
+    void markWaiting();
     void close();
 
     beast::tcp_stream stream;
     beast::flat_buffer buffer;
     const HttpLimits limits;
     const HttpHandler handler;
-    const OnClosed onClosed;
+    Owner &owner;
 
     std::optional<http::request_parser<http::string_body>> parser;
     IncomingRequest request;
@@ -90,6 +92,7 @@ private:
     bool keepAlive = true;
     bool owesAnswer = false;
     bool finishing = false;
+    bool closed = false;
 };
 
 void Connection::readHeader()
@@ -97,8 +100,9 @@ void Connection::readHeader()
     parser.emplace();
     parser->header_limit(limits.headerBytes);
     parser->body_limit(limits.bodyBytes);
-    stream.expires_after(limits.idle);
+    stream.expires_after(limits.header);
     http::async_read_header(stream, buffer, *parser, then(&Connection::onHeader));
+    markWaiting();
 }
 
 void Connection::finish()
@@ -118,7 +122,7 @@ void Connection::onHeader(const beast::error_code &error, size_t size)
     if (!takeHeader())
         return refuse(HttpStatus::BadRequest);
 
-    bodyDeadline = SteadyClock::now() + limits.transfer;
+    bodyDeadline = SteadyClock::now() + limits.body;
     if (parser->get().version() > http10 && beast::iequals(parser->get()[http::field::expect], "100-continue"))
         send("HTTP/1.1 100 Continue\r\n\r\n", &Connection::readBody);
     else
@@ -165,12 +169,13 @@ void Connection::readBody(const beast::error_code &error, size_t)
         return handle();
     // The size of a read follows the buffer's capacity.
     buffer.reserve(buffer.max_size());
-    stream.expires_at(std::min(SteadyClock::now() + limits.idle, bodyDeadline));
+    stream.expires_at(std::min(SteadyClock::now() + limits.bodyPause, bodyDeadline));
     http::async_read_some(stream, buffer, *parser, then(&Connection::readBody));
 }
 
 void Connection::handle()
 {
+    owner.busy(this);
     owesAnswer = true;
     request.body = QByteArray::fromStdString(parser->get().body());
     std::string().swap(parser->get().body());
@@ -207,7 +212,7 @@ void Connection::answer(const QByteArray &raw)
 void Connection::send(const QByteArray &data, Step next)
 {
     output = data;
-    stream.expires_after(limits.transfer);
+    stream.expires_after(limits.answer);
     asio::async_write(stream, asio::buffer(output.constData(), size_t(output.size())), then(next));
 }
 
@@ -224,6 +229,7 @@ void Connection::onAnswered(const beast::error_code &error, size_t)
     stream.socket().shutdown(Tcp::socket::shutdown_send, shutdownError);
     stream.expires_after(lingerTime);
     linger(shutdownError, 0);
+    markWaiting();
 }
 
 /// Discards what the client still sends. Closing over unread input would reset the connection, and the client might
@@ -236,20 +242,29 @@ void Connection::linger(const beast::error_code &error, size_t)
     stream.async_read_some(buffer.prepare(buffer.max_size()), then(&Connection::linger));
 }
 
+/// Comes after the read is under way, since the owner may drop the connection at once.
+void Connection::markWaiting()
+{
+    if (!closed)
+        owner.waiting(this);
+}
+
 void Connection::close()
 {
+    if (std::exchange(closed, true))
+        return;
     stream.close();
-    onClosed(this);
+    owner.closed(this);
 }
 
 } // namespace
 
 std::shared_ptr<HttpConnection> HttpConnection::start(Tcp::socket socket, const HttpLimits &limits,
-                                                      const HttpHandler &handler, const OnClosed &onClosed)
+                                                      const HttpHandler &handler, Owner &owner)
 {
     beast::error_code ignored;
     socket.set_option(Tcp::no_delay(true), ignored);
-    const auto connection = std::make_shared<Connection>(std::move(socket), limits, handler, onClosed);
+    const auto connection = std::make_shared<Connection>(std::move(socket), limits, handler, owner);
     connection->readHeader();
     return connection;
 }

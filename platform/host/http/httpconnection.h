@@ -11,13 +11,28 @@
 class HttpConnection
 {
 public:
-    using OnClosed = std::function<void(HttpConnection *)>;
+    /// What a connection tells the server that holds it.
+    class Owner
+    {
+    public:
+        /// It waits for a request, or for the client to leave, and may be dropped to make room.
+        virtual void waiting(HttpConnection *connection) = 0;
+        /// It has a whole request, and owes its answer.
+        virtual void busy(HttpConnection *connection) = 0;
+        /// It has ended, and tells nothing more.
+        virtual void closed(HttpConnection *connection) = 0;
 
-    /// The caller keeps the connection until it reports its end.
+    protected:
+        ~Owner() = default;
+    };
+
+    /// The owner keeps the connection until it reports its end.
     static std::shared_ptr<HttpConnection> start(boost::asio::ip::tcp::socket socket, const HttpLimits &limits,
-                                                 const HttpHandler &handler, const OnClosed &onClosed);
+                                                 const HttpHandler &handler, Owner &owner);
     virtual ~HttpConnection() = default;
 
     /// Ends the connection, after its answer if it owes one.
     virtual void finish() = 0;
+    /// Ends it at once, and reports its end before returning.
+    virtual void drop() = 0;
 };

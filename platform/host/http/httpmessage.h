@@ -31,15 +31,21 @@ using HttpReply = std::function<void(const QByteArray &answer)>;
 /// Runs on the network thread, so it must not block.
 using HttpHandler = std::function<void(const IncomingRequest &request, const HttpReply &reply)>;
 
-/// How much room and time a client gets.
+/// How much room and time clients get.
 struct HttpLimits
 {
     quint32 headerBytes = 16 * 1024;
     quint32 bodyBytes = 16 * 1024 * 1024;
-    /// For the whole header of the next request, and for each pause within a body.
-    std::chrono::milliseconds idle = std::chrono::seconds(30);
-    /// For a whole body or a whole answer.
-    std::chrono::milliseconds transfer = std::chrono::minutes(5);
+    /// Connections held at once. Beyond it, those that wait the longest for a request make room.
+    int connections = 1000;
+    /// From the opening of a connection, or from its last answer, to the end of the next request's header.
+    std::chrono::milliseconds header = std::chrono::seconds(10);
+    /// For each pause within a body.
+    std::chrono::milliseconds bodyPause = std::chrono::seconds(10);
+    /// For a whole body, from the end of its header.
+    std::chrono::milliseconds body = std::chrono::minutes(2);
+    /// For a whole answer.
+    std::chrono::milliseconds answer = std::chrono::minutes(5);
 };
 
 /// The status lines that the server sends by itself.

@@ -6,6 +6,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <list>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -21,13 +23,28 @@ constexpr auto acceptPause = std::chrono::milliseconds(500);
 
 } // namespace
 
-struct HttpServer::Private
+struct HttpServer::Private : HttpConnection::Owner
 {
+    struct Entry
+    {
+        std::shared_ptr<HttpConnection> connection;
+        std::optional<std::list<HttpConnection *>::iterator> place; ///< among those that wait
+    };
+
     void run();
     void accept();
     void onAccepted(const ErrorCode &error, Tcp::socket socket);
+    void admit(Tcp::socket socket);
+    bool isFull() const { return connections.size() >= size_t(limits.connections); }
+    void makeRoom();
+    void resumeAccepting();
+    void leaveWaiting(Entry &entry);
     void drain();
     void stopIfDrained();
+
+    void waiting(HttpConnection *connection) override;
+    void busy(HttpConnection *connection) override;
+    void closed(HttpConnection *connection) override;
 
     HttpLimits limits;
     HttpHandler handler;
@@ -36,7 +53,11 @@ struct HttpServer::Private
     asio::io_context context;
     Tcp::acceptor acceptor{context};
     asio::steady_timer timer{context};
-    std::unordered_map<HttpConnection *, std::shared_ptr<HttpConnection>> connections;
+    std::unordered_map<HttpConnection *, Entry> connections;
+    /// The connections that wait for a request, the longest waiting first.
+    std::list<HttpConnection *> waitingOnes;
+    /// Accepted while every connection was busy; it starts when one is done.
+    std::optional<Tcp::socket> nextSocket;
     std::thread thread;
 };
 
@@ -68,20 +89,75 @@ void HttpServer::Private::onAccepted(const ErrorCode &error, Tcp::socket socket)
         timer.async_wait([this](const ErrorCode &) { accept(); });
         return;
     }
+    admit(std::move(socket));
+}
+
+/// Accepting stops while the connection cannot start, and new clients wait in the system's queue meanwhile.
+void HttpServer::Private::admit(Tcp::socket socket)
+{
+    if (isFull())
+        makeRoom();
+    if (isFull()) {
+        nextSocket = std::move(socket);
+        return;
+    }
+    const auto connection = HttpConnection::start(std::move(socket), limits, handler, *this);
+    connections[connection.get()].connection = connection;
     accept();
-    const auto connection = HttpConnection::start(std::move(socket), limits, handler, [this](HttpConnection *closed) {
-        connections.erase(closed);
-        stopIfDrained();
-    });
-    connections.emplace(connection.get(), connection);
+}
+
+/// Drops the connection that has waited the longest for a request: an idle or a slow client.
+void HttpServer::Private::makeRoom()
+{
+    if (waitingOnes.empty())
+        return;
+    const std::shared_ptr<HttpConnection> oldest = connections[waitingOnes.front()].connection;
+    oldest->drop();
+}
+
+void HttpServer::Private::resumeAccepting()
+{
+    if (nextSocket && acceptor.is_open())
+        admit(*std::exchange(nextSocket, std::nullopt));
+}
+
+void HttpServer::Private::leaveWaiting(Entry &entry)
+{
+    if (entry.place)
+        waitingOnes.erase(*std::exchange(entry.place, std::nullopt));
+}
+
+void HttpServer::Private::waiting(HttpConnection *connection)
+{
+    // A connection that has just started is not yet among them.
+    Entry &entry = connections[connection];
+    leaveWaiting(entry);
+    entry.place = waitingOnes.insert(waitingOnes.end(), connection);
+    resumeAccepting();
+}
+
+void HttpServer::Private::busy(HttpConnection *connection)
+{
+    leaveWaiting(connections[connection]);
+}
+
+void HttpServer::Private::closed(HttpConnection *connection)
+{
+    if (const auto entry = connections.find(connection); entry != connections.end()) {
+        leaveWaiting(entry->second);
+        connections.erase(entry);
+    }
+    resumeAccepting();
+    stopIfDrained();
 }
 
 void HttpServer::Private::drain()
 {
     ErrorCode ignored;
     acceptor.close(ignored);
+    nextSocket.reset();
     for (const auto &entry : connections)
-        entry.second->finish();
+        entry.second.connection->finish();
     timer.expires_after(stopGrace);
     timer.async_wait([this](const ErrorCode &) { context.stop(); });
     stopIfDrained();
