@@ -134,6 +134,18 @@ int readConnections(IniReader &ini, const QString &key)
     return ini.number(key, 1, room, std::min(defaultConnections, room));
 }
 
+QList<QUrl> readHosts(IniReader &ini, const QString &key)
+{
+    QList<QUrl> hosts;
+    for (const QString &word : ini.list(key)) {
+        const QUrl host = requestUrl("/", word.toUtf8());
+        if (!host.isValid())
+            ini.reject(key, "must list host names, each with an optional port, not " + word);
+        hosts.append(host);
+    }
+    return hosts;
+}
+
 DatabaseConfig readDatabase(IniReader &ini, const QString &section)
 {
     DatabaseConfig db;
@@ -157,6 +169,7 @@ Config Config::read(const QString &file)
     config.modules = ini.list("HTTP/modules");
     config.debugLevel = quint8(ini.number("HTTP/debugLevel", 0, maxDebugLevel, 0));
     config.trustedProxies = readSubnets(ini, "HTTP/trustedProxies");
+    config.allowedHosts = readHosts(ini, "HTTP/allowedHosts");
     config.limits.bodyBytes = quint32(ini.number("HTTP/maxBody", 1, maxBodyMegabytes, 16)) * megabyte;
     config.limits.connections = readConnections(ini, "HTTP/maxConnections");
     if (ini.hasSection("InfoDB"))

@@ -28,6 +28,8 @@ struct Config
     QStringList modules;
     quint8 debugLevel = 0;
     QList<Subnet> trustedProxies;
+    /// The host names of the site, each with a port or with -1 for any. Empty for all names.
+    QList<QUrl> allowedHosts;
     HttpLimits limits;
     std::optional<DatabaseConfig> db;     ///< only a multi-tenant server may lack it
     std::optional<DatabaseConfig> infoDb; ///< makes the server multi-tenant

@@ -37,11 +37,50 @@ void removeForwardedHeaders(QVector<HttpHeader> &headers)
     headers.erase(std::remove_if(headers.begin(), headers.end(), isForwarded), headers.end());
 }
 
+/// The value of a header that a request has at most once; null when it has none, invalid when it has more.
+std::optional<QByteArray> singleValue(const IncomingRequest &request, const char *name)
+{
+    const QByteArrayList values = request.values(name);
+    if (values.size() > 1)
+        return std::nullopt;
+    return values.value(0);
+}
+
+/// The host and port under which the client reached the site, as the links of the plugin will carry them. Only the
+/// headers of a trusted proxy are left at this point. Invalid for more than one or for a malformed one.
+QUrl publicAddress(const IncomingRequest &request)
+{
+    QUrl address = request.url;
+    for (const char *header : {"x-forwarded-host", "x-forwarded-addr"}) {
+        const std::optional<QByteArray> host = singleValue(request, header);
+        if (!host)
+            return {};
+        if (!host->isEmpty()) {
+            address = requestUrl("/", *host);
+            break;
+        }
+    }
+    const std::optional<QByteArray> scheme = singleValue(request, "x-forwarded-proto");
+    const std::optional<QByteArray> port = singleValue(request, "x-forwarded-port");
+    if (!scheme || !port)
+        return {};
+    if (!scheme->isEmpty())
+        address.setScheme(QString::fromLatin1(*scheme).toLower());
+    if (!port->isEmpty()) {
+        bool isNumber = false;
+        address.setPort(port->toUShort(&isNumber));
+        if (!isNumber)
+            return {};
+    }
+    return address;
+}
+
 } // namespace
 
 Dispatcher::Dispatcher(const Config &config, const Plugin &plugin, Databases &databases)
     : paths(plugin.paths())
     , trustedProxies(config.trustedProxies)
+    , allowedHosts(config.allowedHosts)
 {
     for (int i = 0; i < config.workers; ++i)
         workers.push_back(std::make_unique<WorkerThread>(plugin, databases));
@@ -55,6 +94,8 @@ void Dispatcher::dispatch(IncomingRequest request, const HttpReply &reply)
         return reply(plainAnswer(HttpStatus::PayloadTooLarge));
     if (!isTrustedProxy(request.peer))
         removeForwardedHeaders(request.headers);
+    if (!isAllowedHost(request))
+        return reply(plainAnswer(HttpStatus::BadRequest));
     workerFor(request).serve(request, reply);
 }
 
@@ -73,6 +114,18 @@ bool Dispatcher::isTrustedProxy(const QHostAddress &peer) const
     const QHostAddress address = peer.isEqual(ipv4, QHostAddress::ConvertV4MappedToIPv4) ? ipv4 : peer;
     return std::any_of(trustedProxies.begin(), trustedProxies.end(),
                        [&address](const Subnet &subnet) { return address.isInSubnet(subnet); });
+}
+
+/// Another name would go into the links of pages and mails, and lead their readers elsewhere.
+bool Dispatcher::isAllowedHost(const IncomingRequest &request) const
+{
+    if (allowedHosts.isEmpty())
+        return true;
+    const QUrl address = publicAddress(request);
+    const int port = address.port(address.scheme() == "https" ? 443 : 80);
+    return address.isValid() && std::any_of(allowedHosts.begin(), allowedHosts.end(), [&](const QUrl &allowed) {
+               return allowed.host() == address.host() && (allowed.port() < 0 || allowed.port() == port);
+           });
 }
 
 /// A login stays with one worker, which keeps its temporary files; tokens are random, so they spread evenly.

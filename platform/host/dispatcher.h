@@ -17,9 +17,11 @@ public:
 private:
     bool isPluginPath(const QString &path) const;
     bool isTrustedProxy(const QHostAddress &peer) const;
+    bool isAllowedHost(const IncomingRequest &request) const;
     WorkerThread &workerFor(const IncomingRequest &request) const;
 
     const QStringList paths;
     const QList<Subnet> trustedProxies;
+    const QList<QUrl> allowedHosts;
     std::vector<std::unique_ptr<WorkerThread>> workers;
 };

@@ -58,6 +58,8 @@ private slots:
         row("HTTP/maxBody", 0, "[HTTP] maxBody must be a number from 1 to 1024");
         row("HTTP/maxConnections", 0, "[HTTP] maxConnections must be a number from 1 to");
         row("HTTP/maxConnections", 1 << 30, "[HTTP] maxConnections must be a number from 1 to");
+        row("HTTP/allowedHosts", "tovik.example, a/b",
+            "[HTTP] allowedHosts must list host names, each with an optional port, not a/b");
         row("HTTP/prot", 80, "[HTTP] prot is not a setting");
         row("DB/dbName", {}, "[DB] dbName is missing");
         row("DB/pass", QStringList{"a", "b"}, "[DB] pass has a comma");
@@ -126,6 +128,58 @@ private slots:
             QCOMPARE(client.get("/tovik", {"X-FORWARDED-Host: from-" + peer}).status, 200);
             QCOMPARE(server.log().contains("from-" + peer), peers[peer]);
         }
+    }
+
+    void answersOnlyForItsOwnNames_data()
+    {
+        QTest::addColumn<QByteArray>("peer");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("status");
+        const auto get = [](const QByteArray &host, const QByteArrayList &headers = {}) {
+            return "GET /tovik HTTP/1.1\r\nHost: " + host + "\r\n" + headers.join("") + "\r\n";
+        };
+        const QByteArray client = "127.0.0.1";
+        const QByteArray proxy = "127.0.0.2";
+        QTest::newRow("own name and port") << client << get("tovik.example:8443") << 200;
+        QTest::newRow("own name in capitals") << client << get("TOVIK.EXAMPLE:8443") << 200;
+        QTest::newRow("own name, another port") << client << get("tovik.example:8080") << 400;
+        QTest::newRow("own name, the default port") << client << get("tovik.example") << 400;
+        QTest::newRow("name with any port") << client << get("www.tovik.example:1") << 200;
+        QTest::newRow("foreign name") << client << get("login-tovik.evil.example") << 400;
+        QTest::newRow("foreign target") << client
+                                        << QByteArray("GET http://evil.example/tovik HTTP/1.1\r\n"
+                                                      "Host: tovik.example:8443\r\n\r\n")
+                                        << 400;
+        QTest::newRow("forwarded by a stranger")
+            << client << get("tovik.example:8443", {"X-Forwarded-Host: evil\r\n"}) << 200;
+        const QByteArray upstream = "127.0.0.1:8080";
+        QTest::newRow("forwarded name and port")
+            << proxy << get(upstream, {"X-Forwarded-Host: tovik.example\r\n", "X-Forwarded-Port: 8443\r\n"}) << 200;
+        QTest::newRow("forwarded name with its port")
+            << proxy << get(upstream, {"X-Forwarded-Host: tovik.example:8443\r\n"}) << 200;
+        QTest::newRow("forwarded over https")
+            << proxy << get(upstream, {"X-Forwarded-Host: tovik.example\r\n", "X-Forwarded-Proto: https\r\n"}) << 400;
+        QTest::newRow("forwarded foreign name")
+            << proxy << get(upstream, {"X-Forwarded-Host: evil.example\r\n"}) << 400;
+        QTest::newRow("forwarded foreign address") << proxy << get(upstream, {"X-Forwarded-Addr: 10.0.0.1\r\n"}) << 400;
+        QTest::newRow("forwarded twice") << proxy
+                                         << get(upstream, {"X-Forwarded-Host: www.tovik.example\r\n",
+                                                           "X-Forwarded-Host: evil.example\r\n"})
+                                         << 400;
+        QTest::newRow("passed on by the proxy") << proxy << get("www.tovik.example") << 200;
+    }
+
+    void answersOnlyForItsOwnNames()
+    {
+        QFETCH(QByteArray, peer);
+        QFETCH(QByteArray, request);
+        const TestServer server(
+            db, {{"HTTP/allowedHosts", "tovik.example:8443, www.tovik.example"}, {"HTTP/trustedProxies", "127.0.0.2"}});
+        HttpClient client(server.port(), QHostAddress(QString(peer)));
+        const HttpAnswer answer = client.exchange(request);
+        QTEST(answer.status, "status");
+        if (answer.status == 400)
+            QCOMPARE(answer.body, "400 Bad Request\n");
     }
 };
 
