@@ -6,6 +6,9 @@
 
 namespace {
 
+/// For a token cookie that the browser keeps until it closes.
+constexpr LoginPlaces::Lifetime sessionLifetime = std::chrono::hours(10);
+
 /// Far more than the largest form of the site has, whose catering order takes at most 1000 items.
 constexpr int maxFormFields = 5000;
 
@@ -29,6 +32,33 @@ bool hasTooManyFields(const IncomingRequest &request)
         return type.split(';').first().trimmed().toLower() == "application/x-www-form-urlencoded";
     });
     return isForm && request.body.count('&') >= maxFormFields;
+}
+
+struct TokenCookie
+{
+    QByteArray token; ///< empty when the login ends
+    LoginPlaces::Lifetime lifetime;
+};
+
+/// The cookie "token" that an answer sets, if it sets one.
+std::optional<TokenCookie> tokenCookie(const QByteArray &answer)
+{
+    const QByteArray header = QByteArray::fromRawData(answer.constData(), qMax(0, answer.indexOf("\r\n\r\n")));
+    if (!header.contains("token="))
+        return std::nullopt;
+    const QByteArray name = "set-cookie:";
+    for (const QByteArray &line : header.split('\n')) {
+        const QByteArrayList attributes = line.mid(name.size()).split(';');
+        if (!line.toLower().startsWith(name) || !attributes.first().trimmed().startsWith("token="))
+            continue;
+        TokenCookie cookie{attributes.first().trimmed().mid(int(qstrlen("token="))), sessionLifetime};
+        for (const QByteArray &attribute : attributes) {
+            if (const QByteArray text = attribute.trimmed().toLower(); text.startsWith("max-age="))
+                cookie.lifetime = LoginPlaces::Lifetime(text.mid(int(qstrlen("max-age="))).toLongLong());
+        }
+        return cookie;
+    }
+    return std::nullopt;
 }
 
 void removeForwardedHeaders(QVector<HttpHeader> &headers)
@@ -81,6 +111,7 @@ Dispatcher::Dispatcher(const Config &config, const Plugin &plugin, Databases &da
     : paths(plugin.paths())
     , trustedProxies(config.trustedProxies)
     , allowedHosts(config.allowedHosts)
+    , loginPlaces(size_t(config.workers))
 {
     for (int i = 0; i < config.workers; ++i)
         workers.push_back(std::make_unique<WorkerThread>(plugin, databases));
@@ -96,7 +127,11 @@ void Dispatcher::dispatch(IncomingRequest request, const HttpReply &reply)
         removeForwardedHeaders(request.headers);
     if (!isAllowedHost(request))
         return reply(plainAnswer(HttpStatus::BadRequest));
-    workerFor(request).serve(request, reply);
+    const QByteArray token = loginToken(request);
+    workerFor(token).serve(request, [this, token, reply](const QByteArray &answer) {
+        notePlace(token, answer);
+        reply(answer);
+    });
 }
 
 /// Each path stands for itself and all below it.
@@ -128,11 +163,25 @@ bool Dispatcher::isAllowedHost(const IncomingRequest &request) const
            });
 }
 
-/// A login stays with one worker, which keeps its temporary files; tokens are random, so they spread evenly.
-WorkerThread &Dispatcher::workerFor(const IncomingRequest &request) const
+/// A login stays with one worker, which keeps its cards, and a made-up token goes to one by its hash. Other requests go
+/// to the worker with the least to do.
+WorkerThread &Dispatcher::workerFor(const QByteArray &token) const
 {
-    if (const QByteArray token = loginToken(request); !token.isEmpty())
-        return *workers[qHash(token) % workers.size()];
+    if (!token.isEmpty()) {
+        const std::optional<size_t> place = loginPlaces.workerOf(token);
+        return *workers[place ? *place : qHash(token) % workers.size()];
+    }
     return **std::min_element(workers.begin(), workers.end(),
                               [](const auto &one, const auto &other) { return one->backlog() < other->backlog(); });
+}
+
+/// Runs before the browser sees the answer, and so before it sends the new token.
+void Dispatcher::notePlace(const QByteArray &token, const QByteArray &answer)
+{
+    if (const std::optional<TokenCookie> cookie = tokenCookie(answer)) {
+        if (cookie->token.isEmpty())
+            loginPlaces.remove(token);
+        else
+            loginPlaces.add(cookie->token, cookie->lifetime);
+    }
 }

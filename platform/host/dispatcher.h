@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config.h"
+#include "loginplaces.h"
 #include "workerthread.h"
 
 #include <memory>
@@ -18,10 +19,13 @@ private:
     bool isPluginPath(const QString &path) const;
     bool isTrustedProxy(const QHostAddress &peer) const;
     bool isAllowedHost(const IncomingRequest &request) const;
-    WorkerThread &workerFor(const IncomingRequest &request) const;
+    WorkerThread &workerFor(const QByteArray &token) const;
+    void notePlace(const QByteArray &token, const QByteArray &answer);
 
     const QStringList paths;
     const QList<Subnet> trustedProxies;
     const QList<QUrl> allowedHosts;
+    /// Before the workers, which use it to the end.
+    LoginPlaces loginPlaces;
     std::vector<std::unique_ptr<WorkerThread>> workers;
 };

@@ -160,6 +160,26 @@ private slots:
         QCOMPARE(failingVisits(server, {"one", "another"}, getsHisCard), {});
     }
 
+    void spreadsLoginsOverTheWorkers()
+    {
+        constexpr int workers = 8;
+        const TestServer server(db, {{"HTTP/workers", workers}});
+        HttpClient client(server.port());
+        QByteArrayList logins;
+        QByteArrayList cards;
+        for (int i = 0; i < workers; ++i) {
+            logins.append(logIn(client));
+            cards.append(client.get("/tovik/attendance/read/pdf", {logins.last()}).header("location"));
+        }
+        // A card is kept by the worker that made it, so only a login on that worker can fetch it.
+        for (int card = 0; card < workers; ++card) {
+            for (int login = 0; login < workers; ++login) {
+                const QByteArray pdf = client.get(cards[card], {logins[login] + "; cbOptSec=off"}).body;
+                QVERIFY2(pdf.startsWith("%PDF") == (card == login), qPrintable(QString("%1 %2").arg(card).arg(login)));
+            }
+        }
+    }
+
     void logsAWrittenRecord()
     {
         TestServer server(db);
