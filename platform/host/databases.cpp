@@ -1,8 +1,10 @@
 #include "databases.h"
 
 #include "connection.h"
+#include "sql.h"
 #include "startuperror.h"
 
+#include <QDateTime>
 #include <QSqlError>
 
 namespace {
@@ -10,6 +12,37 @@ namespace {
 constexpr auto removalInterval = std::chrono::seconds(5);
 /// New requests wait while the removal waits for those under way, so it soon gives up until its next turn.
 constexpr int removalPatienceMs = 50;
+/// A zone that changes its clocks and one that does not may agree on half of the year.
+constexpr qint64 halfYearSeconds = 183 * 24 * 3600;
+
+QString utcOffset(int seconds)
+{
+    const int minutes = std::abs(seconds) / 60;
+    return QString("UTC%1%2:%3")
+        .arg(seconds < 0 ? '-' : '+')
+        .arg(minutes / 60, 2, 10, QChar('0'))
+        .arg(minutes % 60, 2, 10, QChar('0'));
+}
+
+/// Both the database and the server turn times into days, and they must agree on every day.
+void requireSameTimeZone(const QSqlDatabase &db, const DatabaseConfig &config)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const qint64 instant : {now, now + halfYearSeconds}) {
+        const QDateTime utc = QDateTime::fromSecsSinceEpoch(instant, Qt::UTC);
+        const int serverOffset = QDateTime::fromSecsSinceEpoch(instant).offsetFromUtc();
+        const QVariant dbOffset = Sql(db, "requireSameTimeZone() - SQL ERROR:")
+                                      .value("SELECT TIMESTAMPDIFF(SECOND, ?, FROM_UNIXTIME(?))",
+                                             utc.toString("yyyy-MM-dd hh:mm:ss"), instant);
+        if (dbOffset.isValid() && dbOffset.toInt() == serverOffset)
+            continue;
+        throw StartupError(QString("the database %1 on %2:%3 is in the time zone %4 on %5, but this server is in %6; "
+                                   "both must be in the firm's zone")
+                               .arg(config.dbName, config.host, QString::number(config.port),
+                                    dbOffset.isValid() ? utcOffset(dbOffset.toInt()) : "unknown",
+                                    utc.date().toString(Qt::ISODate), utcOffset(serverOffset)));
+    }
+}
 
 /// Registers a connection and tries it once. It stays closed, since an open one would not outlive a database restart.
 QSqlDatabase addConnection(const DatabaseConfig &config, const QString &name)
@@ -25,6 +58,7 @@ QSqlDatabase addConnection(const DatabaseConfig &config, const QString &name)
         throw StartupError(QString("cannot open the database %1 on %2:%3: %4")
                                .arg(config.dbName, config.host, QString::number(config.port), db.lastError().text()));
     }
+    requireSameTimeZone(db, config);
     db.close();
     return db;
 }

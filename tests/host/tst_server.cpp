@@ -76,6 +76,33 @@ private slots:
         verifyRefusal(server, reason);
     }
 
+    void startsOnlyInTheDatabasesTimeZone_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("another name for it") << "Europe/Vienna" << QString();
+        QTest::newRow("far away") << "Asia/Tokyo"
+                                  << "UTC+09:00";
+        QTest::newRow("UTC") << "UTC"
+                             << "UTC+00:00";
+        // It agrees with the database's zone in winter, but not in summer.
+        QTest::newRow("without summer time") << "Africa/Lagos"
+                                             << "UTC+01:00";
+    }
+
+    void startsOnlyInTheDatabasesTimeZone()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, offset);
+        TestServer server(db, {}, TestServer::builtProgram, {{"TZ", zone}});
+        if (offset.isEmpty()) {
+            QVERIFY(server.port() != 0);
+            return;
+        }
+        verifyRefusal(server, "is in the time zone UTC+0");
+        QVERIFY2(server.log().contains("but this server is in " + offset + ';'), qPrintable(server.log()));
+    }
+
     void refusesATakenPort()
     {
         const TestServer first(db);

@@ -22,17 +22,20 @@ void writeSettings(const QString &file, const QVariantMap &values)
 
 } // namespace
 
-TestServer::TestServer(const TestDatabase &db, const QVariantMap &changes, const QString &program)
+TestServer::TestServer(const TestDatabase &db, const QVariantMap &changes, const QString &program,
+                       const QMap<QString, QString> &environment)
 {
     QVariantMap settings = databaseSettings("DB", db);
     settings.insert({{"HTTP/port", 0}, {"HTTP/workers", 4}});
     settings.insert(changes);
     writeSettings(folder.filePath("server.ini"), settings);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("TMPDIR", folder.path());
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.remove("QT_QPA_PLATFORM");
+    variables.insert("TMPDIR", folder.path());
+    for (auto variable = environment.begin(); variable != environment.end(); ++variable)
+        variables.insert(variable.key(), variable.value());
+    process.setProcessEnvironment(variables);
     // A file, because a pipe that nobody reads would hold the server up.
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(folder.filePath("server.log"));

@@ -15,8 +15,9 @@ public:
     static constexpr char builtProgram[] = TOVIK_BINARY_DIR "/tovik-server";
 
     /// Starts it on a free port and waits until it listens or has ended. The changes replace or add settings, such as
-    /// {"HTTP/workers", 1}; a null value leaves the setting out.
-    explicit TestServer(const TestDatabase &db, const QVariantMap &changes = {}, const QString &program = builtProgram);
+    /// {"HTTP/workers", 1}; a null value leaves the setting out. The environment adds to or replaces this process's.
+    explicit TestServer(const TestDatabase &db, const QVariantMap &changes = {}, const QString &program = builtProgram,
+                        const QMap<QString, QString> &environment = {});
     /// Stops it, and fails the test when it does not end cleanly, as after a sanitizer's finding.
     ~TestServer();
     Q_DISABLE_COPY_MOVE(TestServer)
