@@ -31,18 +31,49 @@ QString fillTemplate(const QString &pattern, const QHash<QString, QString> &valu
     return text + pattern.mid(copied);
 }
 
-/// A text as the value of a parameter, which a bare ":" or ";" would end.
+/// Octets of a content line before it is folded, the CR LF not counted.
+constexpr int lineOctets = 75;
+
+/// A text as the value of a parameter. Such a value has no escapes: it cannot hold a quote or a control character, and
+/// one with ",", ";" or ":" is quoted, since these would end it.
 QString parameterValue(const QString &text)
 {
-    const QString value = RequestsRepository::icsEncode(text).replace('"', '\'');
-    return value.contains(':') || value.contains(';') ? '"' + value + '"' : value;
+    static const QRegularExpression controls("[\\x00-\\x1f\\x7f]+");
+    static const QRegularExpression separators("[,;:]");
+    const QString value = QString(text).replace('"', '\'').replace(controls, " ");
+    return value.contains(separators) ? '"' + value + '"' : value;
 }
 
 QString attendeeLines(const QStringList &addresses)
 {
     QString lines;
     for (const QString &address : addresses)
-        lines += QString("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:%1\r\n").arg(address);
+        lines += QString("ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:%1\n").arg(address);
+    return lines;
+}
+
+/// A line ended by CR LF, and folded into parts of at most 75 octets, each further part after a blank. A fold never
+/// falls inside a character.
+QByteArray foldedLine(const QByteArray &line)
+{
+    QByteArray folded;
+    int start = 0;
+    for (int width = lineOctets; line.size() - start > width; width = lineOctets - 1) {
+        int end = start + width;
+        while ((line.at(end) & 0xC0) == 0x80)
+            --end;
+        folded += line.mid(start, end - start) + "\r\n ";
+        start = end;
+    }
+    return folded + line.mid(start) + "\r\n";
+}
+
+/// The lines of a filled template as content lines.
+QByteArray contentLines(const QString &text)
+{
+    QByteArray lines;
+    for (const QString &line : text.split('\n', Qt::SkipEmptyParts))
+        lines += foldedLine(line.toUtf8());
     return lines;
 }
 
@@ -74,7 +105,7 @@ QByteArray RequestsRepository::makeInvitation(const MailRecord &mail, const Requ
     const auto onDayOf = [this](uint moment, QTime time) {
         return QDateTime(TOVIK::dateFromTs(moment), time, Qt::UTC).toString(iCalendarDTFormat);
     };
-    const QString now = Clock::now().toString(iCalendarDTFormat);
+    const QString now = Clock::now().toUTC().toString(iCalendarDTFormat) + 'Z';
     const QHash<QString, QString> values{
         {"{APP_VERSION}", QString("TOVIK %1").arg(TOVIK::appVersion)},
         {"{ORGANIZER}", parameterValue(curAdmin.getName())},
@@ -89,10 +120,13 @@ QByteArray RequestsRepository::makeInvitation(const MailRecord &mail, const Requ
         {"{CREATED}", now},
         {alarmBegin, attendeeLines(attendees) + alarmBegin},
     };
-    return attachmentList(fillTemplate(QString::fromUtf8(file.readAll()), values).toUtf8());
+    return attachmentList(contentLines(fillTemplate(QString::fromUtf8(file.readAll()), values)));
 }
 
 QString RequestsRepository::icsEncode(const QString &text)
 {
-    return QString(text).replace('\n', "\\n").replace('\r', "\\r").replace('\t', "\\t");
+    static const QRegularExpression lineBreak("\r\n|\r|\n");
+    static const QRegularExpression controls("[\\x00-\\x08\\x0b-\\x1f\\x7f]");
+    QString value = QString(text).replace('\\', "\\\\").replace(',', "\\,").replace(';', "\\;");
+    return value.replace(lineBreak, "\\n").remove(controls);
 }

@@ -103,6 +103,8 @@ public:
     /// The attachment list of an approval's mails; empty when the template cannot be read.
     QByteArray makeInvitation(const MailRecord &mail, const RequestRecord &rec, const QStringList &recipients,
                               const QString &personName, const QString &interName);
+    /// A text value of an invitation: backslash, ";" and "," escaped by a backslash, each line break written "\n", and
+    /// no other control character.
     static QString icsEncode(const QString &text);
     bool getGenerateICS() const { return generateICS; }
     void setGenerateICS(bool on) { generateICS = on; }

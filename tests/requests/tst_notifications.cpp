@@ -3,7 +3,36 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include <libical/ical.h>
+
+#include <memory>
+
 using namespace Firm;
+
+namespace {
+
+using Calendar = std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)>;
+
+/// What the calendar library found wrong in a component and its parts.
+QStringList errorsOf(icalcomponent *component)
+{
+    QStringList errors;
+    for (icalproperty *error = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); error;
+         error = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY))
+        errors += QString::fromUtf8(icalproperty_get_xlicerror(error));
+    for (icalcomponent *part = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); part;
+         part = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+        errors += errorsOf(part);
+    return errors;
+}
+
+/// The content lines of an invitation, unfolded.
+QString unfolded(const QByteArray &invitation)
+{
+    return QString::fromUtf8(QByteArray(invitation).replace("\r\n ", ""));
+}
+
+} // namespace
 
 class TestNotifications : public QObject, RepositoryFixture
 {
@@ -16,7 +45,7 @@ class TestNotifications : public QObject, RepositoryFixture
         return db.value("SELECT `" + column + "` FROM emails ORDER BY mid DESC LIMIT 1").toString();
     }
 
-    QString invitation() const
+    QByteArray invitation() const
     {
         const QJsonValue attachment = QJsonDocument::fromJson(lastMail("data").toUtf8())["attachments"][0];
         const bool named = attachment["name"] == "invite.ics" && attachment["type"] == "text/calendar";
@@ -97,15 +126,17 @@ private slots:
         QCOMPARE(db.value("SELECT COUNT(DISTINCT data) FROM emails").toInt(), 1);
 
         const QString attendee = "ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:";
-        const QStringList parts{"BEGIN:VCALENDAR\nPRODID:-//KORVANE//TOVIK ?//EN\n",
-                                "\nORGANIZER;CN=Ján Šéf (boss);SENT-BY=\"mailto:\":MAILTO:tovik@example.org\n",
-                                "\\nZamestnanec:  Eva Nagy \\r\\nPrerušenie",
-                                "\nSUMMARY;LANGUAGE=sk-SK:Dovolenka -  Eva Nagy \n",
-                                "Time:20240320T000000\nDTEND;TZID=Central Europe Standard Time:20240321T235959\nUID:{",
-                                "\nCREATED:20240313T100000\n" + attendee + "a@example.org\r\n" + attendee
-                                    + "b@example.org\r\n" + attendee + "boss@example.org\r\nBEGIN:VALARM\n"};
+        const QStringList parts{
+            "BEGIN:VCALENDAR\r\nPRODID:-//KORVANE//TOVIK ?//EN\r\n",
+            "\r\nORGANIZER;CN=Ján Šéf (boss);SENT-BY=\"mailto:\":MAILTO:tovik@example.org\r\n",
+            "\\nZamestnanec:  Eva Nagy \\nPrerušenie",
+            "\r\nSUMMARY;LANGUAGE=sk-SK:Dovolenka -  Eva Nagy \r\n",
+            "Time:20240320T000000\r\nDTEND;TZID=Central Europe Standard Time:20240321T235959\r\nUID:{",
+            "\r\nDTSTAMP:20240313T090000Z\r\n",
+            "\r\nCREATED:20240313T090000Z\r\n" + attendee + "a@example.org\r\n" + attendee + "b@example.org\r\n"
+                + attendee + "boss@example.org\r\nBEGIN:VALARM\r\n"};
         for (const QString &part : parts)
-            QVERIFY2(invitation().contains(part), qPrintable(part));
+            QVERIFY2(unfolded(invitation()).contains(part), qPrintable(part));
 
         close(12, 'S');
         QCOMPARE(lastMail("data"), "");
@@ -118,11 +149,55 @@ private slots:
         repository->setGenerateICS(true);
         close(12, 'A');
 
-        const QString text = invitation();
-        QCOMPARE(text.count('\n'), 50 + 2);
+        const QString text = unfolded(invitation());
+        QCOMPARE(text.count("\r\n"), 49 + 2);
         QCOMPARE(text.count("ATTENDEE"), 2);
         QVERIFY(text.contains("\\n{UID}\\nBEGIN:VALARM {DTEND}\\n"));
-        QVERIFY(text.contains("\nORGANIZER;CN=\"X';ROLE=Y:\\r\\nEND:VEVENT (boss)\";SENT-BY="));
+        QVERIFY(text.contains("\r\nORGANIZER;CN=\"X';ROLE=Y: END:VEVENT (boss)\";SENT-BY="));
+    }
+
+    void aCalendarReadsTheInvitationAsWritten()
+    {
+        const QString reason = "Lekár, zubár; 8:00\r\nkarta \\ 2\rkoniec\t" + QString("ž€").repeated(40);
+        db.exec("UPDATE requests SET reason = ?", {reason});
+        repository->curAdmin.name = "Záhorák, Peter";
+        repository->setGenerateICS(true);
+        close(12, 'A');
+        const QByteArray text = invitation();
+
+        const Calendar calendar(icalparser_parse_string(text.constData()), icalcomponent_free);
+        QVERIFY(calendar);
+        icalrestriction_check(calendar.get());
+        QCOMPARE(errorsOf(calendar.get()), QStringList());
+        icalcomponent *event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+        QVERIFY(event);
+        QCOMPARE(icalcomponent_count_properties(event, ICAL_STATUS_PROPERTY), 1);
+        QCOMPARE(QString::fromUtf8(icalcomponent_get_description(event)),
+                 lastMail("body").replace(QRegularExpression("\r\n|\r"), "\n"));
+        QVERIFY(QString::fromUtf8(icalcomponent_get_description(event))
+                    .contains(QString(reason).replace("\r\n", "\n").replace('\r', '\n')));
+        icalproperty *organizer = icalcomponent_get_first_property(event, ICAL_ORGANIZER_PROPERTY);
+        QCOMPARE(QString::fromUtf8(icalproperty_get_parameter_as_string(organizer, "CN")), "Záhorák, Peter (boss)");
+        QCOMPARE(QString::fromUtf8(icalproperty_get_organizer(organizer)), "MAILTO:tovik@example.org");
+        QCOMPARE(icalcomponent_count_properties(event, ICAL_ATTENDEE_PROPERTY), 2);
+
+        const icaltimetype created =
+            icalproperty_get_created(icalcomponent_get_first_property(event, ICAL_CREATED_PROPERTY));
+        for (const icaltimetype &stamp : {icalcomponent_get_dtstamp(event), created}) {
+            QVERIFY(icaltime_is_utc(stamp));
+            QCOMPARE(qint64(icaltime_as_timet(stamp)), Clock::seconds());
+        }
+        QCOMPARE(icaltime_as_ical_string(icalcomponent_get_dtstart(event)), "20240320T000000");
+        QCOMPARE(icaltime_as_ical_string(icalcomponent_get_dtend(event)), "20240321T235959");
+
+        // What the library forgives: lines of other ends, and too long or folded inside a character.
+        QVERIFY(text.endsWith("\r\n"));
+        QCOMPARE(text.count('\n'), text.count("\r\n"));
+        QCOMPARE(text.count('\r'), text.count("\r\n"));
+        for (const QByteArray &line : text.split('\n')) {
+            QVERIFY2(line.size() <= 75 + 1, line.constData());
+            QVERIFY2(QString::fromUtf8(line).toUtf8() == line, line.constData());
+        }
     }
 };
 
