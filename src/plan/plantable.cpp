@@ -2,6 +2,7 @@
 
 #include "planmodel.h"
 
+#include <QBrush>
 #include <QRegularExpression>
 
 namespace {
@@ -105,7 +106,12 @@ private:
 
     const Markup &style(const QModelIndex &cell)
     {
-        const auto rgba = [](const QVariant &color) {
+        // A brush stands for its colour, as the model paints a fund's balance red with one.
+        const auto rgba = [](const QVariant &color) -> QRgb {
+            if (color.userType() == QMetaType::QBrush) {
+                const auto brush = color.value<QBrush>();
+                return brush.style() == Qt::NoBrush ? 0 : brush.color().rgba();
+            }
             return color.userType() == QMetaType::QColor ? color.value<QColor>().rgba() : 0;
         };
         const QRgb foreground = rgba(cell.data(Qt::ForegroundRole));

@@ -72,6 +72,18 @@ private slots:
         QVERIFY(page.text().contains("mimoevidenčný stav"));
     }
 
+    void colorsANegativeBalanceOfAProtectedFundRed()
+    {
+        site.db.exec("INSERT INTO inters (iid, name, shortcut) VALUES (2, 'Leave', 'D'), (3, 'Doctor', 'L')");
+        site.db.exec("INSERT INTO funds (fid, iid, unit, info, noNegative) VALUES (1, 2, 2, 1, 0), (257, 3, 1, 1, 1)");
+        site.db.exec("INSERT INTO funds_status (uid, fid, month, value) VALUES (7, 1, 202411, -1250), "
+                     "(7, 257, 202312, -5400)");
+
+        const Response page = site.supervisor().get("/tovik/plan");
+        QCOMPARE(page.captures("<td style=\"([^\"]*)\"[^>]*>(?:-12.5|-01:30)</td>"),
+                 (QStringList{"", "color: #ff0000;"}));
+    }
+
     void keepsTheChosenMonthAndGroup()
     {
         insertDay(site.db, 8, "2024-02-29");
