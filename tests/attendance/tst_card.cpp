@@ -127,6 +127,31 @@ private slots:
         QCOMPARE(page.pixelColor(810, 221), QColor(223, 223, 223)); // the day off
     }
 
+    void setsEveryDayLabelOnTheLineOfItsValues()
+    {
+        fillTheMonth();
+        site.db.exec("UPDATE people SET lng = 'EN'");
+        const QVector<TestPdf::Word> words = TestPdf::firstPageWords(card());
+        const auto find = [&words](const QString &text, bool inFirstColumn) {
+            return std::find_if(words.begin(), words.end(), [&](const TestPdf::Word &word) {
+                return word.text == text && (word.box.left() < 40) == inFirstColumn;
+            });
+        };
+
+        QVector<QRectF> labels; // the day's number and its weekday
+        for (QDate date(2024, 3, 1); date.month() == 3; date = date.addDays(1)) {
+            const auto number = find(QString("%1.").arg(date.day()), true);
+            const auto saldo = find(QString("100:%1").arg(date.day(), 2, 10, QChar('0')), false);
+            QVERIFY(number != words.end() && number + 1 != words.end() && saldo != words.end());
+            QCOMPARE((number + 1)->text, QLocale(QLocale::English).dayName(date.dayOfWeek(), QLocale::ShortFormat));
+            for (const QRectF &label : {number->box, (number + 1)->box}) {
+                labels += label;
+                QVERIFY2(qAbs(label.bottom() - saldo->box.bottom()) < 0.01, qPrintable(number->text));
+                QVERIFY2(qAbs(label.height() - labels.first().height()) < 0.01, qPrintable(number->text));
+            }
+        }
+    }
+
     void showsTheAccountOnlyWithBothSettings()
     {
         site.db.setVar("wta", 1);
