@@ -36,8 +36,9 @@ void WebWorker::generateMonths()
     for (QDate date = lastDate; date >= earliest; date = date.addMonths(-1))
         months.append(QString::asprintf("%02d / %d", date.month(), date.year()));
 
+    // The current month, or where the days begin after it, the month nearest to it.
     if (curMonthIdx < 0 || curMonthIdx >= months.size())
-        curMonthIdx = int(attenPlusMonths);
+        curMonthIdx = qMin(int(attenPlusMonths), months.size() - 1);
 }
 
 QDate WebWorker::chosenMonth() const

@@ -201,6 +201,7 @@ public:
 
     // web/months.cpp
     uint dbFindFirstMonth() const;
+    /// Builds the month list and keeps the chosen index inside it.
     void generateMonths();
     /// The first day of the month in view; of the current month when the list has no such entry.
     QDate chosenMonth() const;

@@ -1,5 +1,6 @@
 #include "days.h"
 #include "tables.h"
+#include "testpdf.h"
 #include "testsite.h"
 
 #include <QtTest>
@@ -90,6 +91,25 @@ private slots:
         QCOMPARE(box("inters-info"), "Dovolenka|01:00:00;posun|-03:00:00");
         QCOMPARE(box("readiness-info"), "Odpracovaná|21:00;Neodpracovaná|01:00;Spolu|22:00");
         QCOMPARE(box("funds-info"), "Dovolenka|12.5|dni");
+    }
+
+    void showsTheMonthItNamesWhenTheDaysBeginAfterThisOne()
+    {
+        site.db.setVar("attenPlusMonths", 2);
+        insertDay(site.db, uid, "2024-04-02", {{"entry", hm(8)}});
+        for (const auto &[month, hours] : {std::pair(202403, 1), std::pair(202404, 4)})
+            site.db.insert("atten_month", {{"uid", uid}, {"month", month}, {"wFond", hm(hours)}, {"fond", hm(160)}});
+        Visitor employee = site.employee(uid);
+
+        const Response page = employee.get(path);
+        QCOMPARE(page.captures("<option value=\"\\d+\" selected>(.*?)</option>"), QStringList{"04 / 2024"});
+        QVERIFY(page.text().contains("04 / 2024 Eva Nagy7 0042"));
+        QCOMPARE(tableRows(page, "month-overview"), QStringList{"2. Tue|08:00||||||||||"});
+        QCOMPARE(tableRows(page, "sum-info").value(0), "Týždenný pracovný fond:|04:00");
+
+        const QString card =
+            TestPdf::pages(employee.get(employee.get("/tovik/attendance/pdf").location()).body).value(0);
+        QVERIFY2(card.contains("Mesiac: 04 / 2024") && card.contains("Týždenný fond: 04:00"), qPrintable(card));
     }
 
     void leavesOutWhatIsSwitchedOffOrMissing()

@@ -160,7 +160,7 @@ private slots:
         QTest::addColumn<QString>("months");
         QTest::newRow("over New Year") << "2023-12-15" << 1 << "04 [03] 02 01 12";
         QTest::newRow("this month only") << "2024-03-31" << 0 << "[03]";
-        QTest::newRow("begins next month") << "2024-04-02" << 2 << "05 04";
+        QTest::newRow("begins next month") << "2024-04-02" << 2 << "05 [04]";
         QTest::newRow("begins beyond the list") << "2031-01-01" << 1 << "04 [03]";
     }
 
