@@ -156,8 +156,10 @@ bool WebWorker::validEmail(const QString &text)
 
 QString WebWorker::stripHtmlTags(const QByteArray &postedValue)
 {
-    const QByteArray decoded = QByteArray::fromPercentEncoding(QByteArray(postedValue).replace('+', ' '));
-    return stripHtmlTags(QString::fromUtf8(decoded.constData()));
+    // A NUL has no place in a stored or shown text: it is dropped, and the rest is kept.
+    QByteArray decoded = QByteArray::fromPercentEncoding(QByteArray(postedValue).replace('+', ' '));
+    decoded.replace(QByteArray(1, '\0'), QByteArray());
+    return stripHtmlTags(QString::fromUtf8(decoded));
 }
 
 QString WebWorker::stripHtmlTags(const QString &text)

@@ -86,6 +86,7 @@ public:
     /// Emits recordCreated, after the commit when a transaction is running.
     void announceRecord(const QString &table, uint id, uchar flags);
     static bool validEmail(const QString &text);
+    /// A posted value, decoded, without NUL characters and without HTML tags.
     static QString stripHtmlTags(const QByteArray &postedValue);
     static QString stripHtmlTags(const QString &text);
     static QByteArray photo2ImgData(const QByteArray &jpeg);

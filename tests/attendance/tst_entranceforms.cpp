@@ -134,7 +134,7 @@ private slots:
     void savesANoteAsTyped()
     {
         const auto note = [this](const QString &date) {
-            const QVariantMap fields{{"note", "Doctor's 🩺"}, {"day", at(date)}};
+            const QVariantMap fields{{"note", QString("Doctor's ") + QChar(0) + "🩺"}, {"day", at(date)}};
             return Site::post(site.employee(Site::Person), "", "addEmployeeNote", fields).messages();
         };
         QCOMPARE(note("2024-03-12"), QStringList{"info: Poznámka bola vytvorená"});

@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(request.url.toString(QUrl::RemovePath), "https://outer.example:8443");
         QCOMPARE(request.cookieMap, (QVariantMap{{"a", "2"}, {"b", "x=y"}}));
         QVERIFY(!request.headerMap.contains("x-odd"));
-        QCOMPARE(request.postData, (QVariantMap{{"note", "a ľ=+ <i"}, {"cut", "x"}}));
+        QCOMPARE(request.postData, (QVariantMap{{"note", "a ľ=+ <i"}, {"cut", "xy"}}));
 
         const QStringList withCharset{"Content-Type: application/x-www-form-urlencoded; charset=UTF-8"};
         QVERIFY(HttpRequest("POST", QUrl("/"), withCharset, "a=1").postData.isEmpty());
