@@ -66,13 +66,25 @@ private slots:
 
     void refusesWhatTheTerminalDoesNotOffer()
     {
-        for (const char *path : {"/0", "/3", "/x", "/check"})
-            QCOMPARE(get(path).messages(), QStringList{"danger: Neplatné prerušenie!"});
-        for (const char *path : {"/1/2", "/check/1/2"})
+        const auto description = [](const Response &page) {
+            return page.captures("<p class=\"page-description\">(.*?)</p>").value(0);
+        };
+        for (const char *path : {"/0", "/3", "/x", "/check"}) {
+            const Response page = get(path);
+            QCOMPARE(page.messages(), QStringList{"danger: Neplatné prerušenie!"});
+            QCOMPARE(description(page), "Zapíšte prístup");
+        }
+        for (const char *path : {"/1/2", "/check/1/2"}) {
             QCOMPARE(get(path).errorBox(), 404);
+            QCOMPARE(description(get(path)), "");
+        }
         QCOMPARE(write({{"iid", Site::Leave}}).errorBox(), 403);
-        for (const char *type : {"2", "257", "", "in"})
-            QCOMPARE(write({{"type", type}}).messages(), QStringList{"danger: Neplatný typ prístupu!"});
+        QCOMPARE(description(write({{"iid", Site::Leave}})), "Zapíšte prístup");
+        for (const char *type : {"2", "257", "", "in"}) {
+            const Response page = write({{"type", type}});
+            QCOMPARE(page.messages(), QStringList{"danger: Neplatný typ prístupu!"});
+            QCOMPARE(description(page), "Zapíšte prístup");
+        }
         QCOMPARE(site.employee(Site::Colleague).post(root + "/check", {{"iid", 1}, {"type", 1}}).errorBox(), 403);
         QCOMPARE(site.db.count("inters_data"), 0);
     }

@@ -47,18 +47,19 @@ DirectAnswer WebWorker::routePhone(const HttpRequest &request)
     if (path.size() > 1)
         return show(htmlRefusal(404, tr("Neplatná požiadavka!")));
 
+    const QString writeDescription = tr("Zapíšte prístup");
     const bool writing = path[0] == "check";
     const uint iid = (writing ? request.field("iid") : path[0]).toUInt();
     if (!iid || !dbCheckInter(iid))
-        return show(htmlRefusal(403, tr("Neplatné prerušenie!")));
+        return show(htmlRefusal(403, tr("Neplatné prerušenie!")), writeDescription);
     if (writing) {
         const auto direction = postedDirection(request.field("type"));
         if (!direction)
-            return show(htmlRefusal(403, tr("Neplatný typ prístupu!")));
+            return show(htmlRefusal(403, tr("Neplatný typ prístupu!")), writeDescription);
         if (const uint id = writePhoneEntrance(iid, *direction, request))
             return httpRedirect(QString("/tovik/attendance/write/check/%1").arg(id));
     }
-    return show(htmlWriteEntrance(iid), tr("Zapíšte prístup"));
+    return show(htmlWriteEntrance(iid), writeDescription);
 }
 
 /// Employees record for themselves; an administrator records for somebody else, which is an edit.
