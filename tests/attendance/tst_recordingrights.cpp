@@ -119,7 +119,9 @@ private slots:
             if (!write.formName)
                 continue;
             const QString path = Site::detailPath("2024-03-12") + write.page;
-            QVERIFY2(editor.get(path).contains(QString("value=\"%1\"").arg(write.formName)), write.name);
+            const Response page = editor.get(path);
+            QVERIFY2(page.contains(QString("value=\"%1\"").arg(write.formName)), write.name);
+            QVERIFY2(page.contains(">Zrušiť</a>&nbsp;&nbsp;&nbsp;<button class=\"btn btn-"), write.name);
             QCOMPARE(employee.get(path).errorBox(), write.allowed & Employee ? 0 : 403);
             QCOMPARE(reader.get(path).errorBox(), write.allowed & Reader ? 0 : 403);
         }

@@ -92,9 +92,9 @@ Markup DayForm::recordFields(const Names &names, uint id) const
 
 Markup DayForm::buttons(const char *style, const QString &label) const
 {
-    return fillHtml(
-        R"(<a href="%1" class="btn btn-default">%2</a> <button class="btn %3" type="submit" name="apply">%4</button>)",
-        detailUrl, WebWorker::tr("Zrušiť"), style, label);
+    return fillHtml(R"(<a href="%1" class="btn btn-default">%2</a>&nbsp;&nbsp;&nbsp;)"
+                    R"(<button class="btn %3" type="submit" name="apply">%4</button>)",
+                    detailUrl, WebWorker::tr("Zrušiť"), style, label);
 }
 
 std::optional<Direction> postedDirection(const QVariant &value)
