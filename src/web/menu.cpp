@@ -78,5 +78,5 @@ Markup WebWorker::htmlUserMenu() const
 <a class="btn btn-default" href="%3/tovik/options?redir=%5" title="%4"><i class="fa fa-cog" aria-hidden="true"></i></a>
 <a class="btn btn-default" href="%3/tovik/logout">%2</a>
 </div>)",
-                    tr("Zmeniť heslo"), tr("Odhlásiť"), urlPrefix, tr("Nastavenia"), queryValue(requestPath));
+                    tr("Zmeniť heslo"), tr("Odhlásiť"), urlPrefix, tr("Nastavenia"), requestPath);
 }

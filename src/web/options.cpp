@@ -94,8 +94,9 @@ Markup WebWorker::htmlOptionsForm(const QVariantMap &cookies, const QVariantMap 
 {
     QString actionPath = "tovik/options";
     QString returnPath = requestPath;
+    // The page that the settings link came from, checked as the browser reads it and encoded as requestPath is.
     if (const QString origin = queryItem(requestUrl, "redir"); !origin.isEmpty() && isLocalPath('/' + origin))
-        actionPath = returnPath = origin;
+        actionPath = returnPath = queryValue(origin);
 
     // A browser does not post a cleared checkbox, and the request's cookie is then the one from before.
     const QString seconds =

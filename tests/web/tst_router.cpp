@@ -151,6 +151,12 @@ private slots:
         for (const QString redir : {"/evil", "%5Cevil", "%09/evil"})
             QCOMPARE(targets("/tovik/options?redir=" + redir), "/tovik/options /tovik/options");
         QCOMPARE(targets("/%5Cevil/options"), "/tovik/options /%5Cevil/options");
+
+        // The settings link leads back to the page it was on, a path of any characters too.
+        const QString settings =
+            user.get("/tovik/a%23b%20%C3%A1").captures("href=\"(/tovik/options\\?redir=.*?)\"").value(0);
+        QCOMPARE(settings, "/tovik/options?redir=tovik/a%23b%20%C3%A1");
+        QCOMPARE(targets(settings), "/tovik/a%23b%20%C3%A1 /tovik/a%23b%20%C3%A1");
     }
 
     void monthList_data()
