@@ -11,6 +11,8 @@ struct Form
     bool (WebWorker::*right)() const = nullptr;      ///< without it, the handler is not called
 };
 
+// Both tables keep one entry a line, which the formatter would fold into columns.
+// clang-format off
 const Form forms[] = {
     {"entranceForm", &WebWorker::processEntranceForm, &WebWorker::mayEditAttendance},
     {"deleteEntranceForm", &WebWorker::processDeleteEntranceForm, &WebWorker::mayEditAttendance},
@@ -22,6 +24,7 @@ const Form forms[] = {
     {"planEntranceForm", &WebWorker::processPlanEntranceForm, &WebWorker::maySeePlan},
     {"planEditForm", &WebWorker::processPlanEditForm, &WebWorker::maySeePlan},
 };
+// clang-format on
 
 /// The pages below "/tovik/<name>".
 struct Section
@@ -30,6 +33,7 @@ struct Section
     DirectAnswer (WebWorker::*route)(HttpRequest &);
 };
 
+// clang-format off
 const Section sections[] = {
     {"attendance", &WebWorker::routeAttendance},
     {"catering", &WebWorker::routeCatering},
@@ -38,6 +42,7 @@ const Section sections[] = {
     {"options", &WebWorker::routeOptions},
     {"requests", &WebWorker::routeRequests},
 };
+// clang-format on
 
 } // namespace
 
