@@ -1998,5 +1998,9 @@ Verfügbare Menge: %2</translation>
         <comment>žiadanku</comment>
         <translation>Genehmigen</translation>
     </message>
+    <message>
+        <source>Požiadavka prišla z inej stránky, a preto nebola vykonaná. Otvorte túto stránku priamo a skúste to znova.</source>
+        <translation>Die Anfrage kam von einer anderen Website und wurde nicht ausgeführt. Öffnen Sie diese Seite direkt und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -1998,5 +1998,9 @@ Available quantity: %2</translation>
         <comment>žiadanku</comment>
         <translation>Approve</translation>
     </message>
+    <message>
+        <source>Požiadavka prišla z inej stránky, a preto nebola vykonaná. Otvorte túto stránku priamo a skúste to znova.</source>
+        <translation>The request came from another site and was not carried out. Open this page directly and try again.</translation>
+    </message>
 </context>
 </TS>

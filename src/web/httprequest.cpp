@@ -43,6 +43,14 @@ QVariantMap parseForm(const QByteArray &body)
     return fields;
 }
 
+/// Scheme, host and port, with the scheme's port where none is given.
+bool isSameOrigin(const QUrl &one, const QUrl &other)
+{
+    const auto port = [](const QUrl &url) { return url.port(url.scheme() == QLatin1String("https") ? 443 : 80); };
+    return one.isValid() && !one.host().isEmpty() && one.scheme().compare(other.scheme(), Qt::CaseInsensitive) == 0
+           && one.host().compare(other.host(), Qt::CaseInsensitive) == 0 && port(one) == port(other);
+}
+
 QUrl forwardedUrl(QUrl url, const HeaderMap &headers)
 {
     if (headers.contains("x-forwarded-proto"))
@@ -79,6 +87,18 @@ QString HttpRequest::browserLanguage() const
     QString header = headerMap.value("accept-language");
     const QStringList items = header.replace(',', ';').split(';', Qt::SkipEmptyParts);
     return items.size() > 2 ? items[1].toUpper() : QString();
+}
+
+bool HttpRequest::comesFromElsewhere() const
+{
+    const QString site = headerMap.value("sec-fetch-site");
+    if (site == QLatin1String("cross-site") || site == QLatin1String("same-site"))
+        return true;
+    // A page of no site, such as a sandboxed frame, sends the origin "null".
+    if (const QString origin = headerMap.value("origin"); !origin.isEmpty())
+        return !isSameOrigin(QUrl(origin), url);
+    const QString referrer = headerMap.value("referer");
+    return !referrer.isEmpty() && !isSameOrigin(QUrl(referrer), url);
 }
 
 QString queryItem(const QUrl &url, const QString &name)

@@ -30,6 +30,9 @@ struct HttpRequest
 
     /// In upper case; empty when "accept-language" lists fewer than three items.
     QString browserLanguage() const;
+    /// Whether the browser says that a page of another site sent it: by its fetch metadata, or by an origin or else a
+    /// referrer that differs from the site's own in scheme, host or port. Scripts and older browsers say nothing.
+    bool comesFromElsewhere() const;
 };
 
 /// A decoded item of a URL's query.

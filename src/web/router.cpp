@@ -28,6 +28,14 @@ void traceRequest(int debugLevel, const HttpRequest &request)
     qDebug() << "headerMap:" << withoutSecrets(headers);
 }
 
+/// A posted form, the phone's deletion of an entrance, which is a link, and the logout.
+bool writes(const HttpRequest &request)
+{
+    const bool phoneDeletion = request.section() == QLatin1String("attendance")
+                               && request.part(2) == QLatin1String("write") && request.part(3) == QLatin1String("del");
+    return request.method == QLatin1String("POST") || phoneDeletion || request.isRoute("logout");
+}
+
 } // namespace
 
 QByteArray WebWorker::buildResponse(const QString &method, const QUrl &url, const QStringList &headers,
@@ -67,6 +75,8 @@ QByteArray WebWorker::serve(HttpRequest &request)
         return *notFound;
     resumeLogin(request.cookie("token"));
     chooseLanguage(request); // now with the login's own
+    if (writes(request) && request.comesFromElsewhere())
+        return refuseForeignWrite();
 
     dbOpen();
     if (database.isOpen()) {
@@ -80,6 +90,16 @@ QByteArray WebWorker::serve(HttpRequest &request)
     else if (const DirectAnswer answer = serveUser(request))
         return *answer;
     return renderPage(statusCode, statusText);
+}
+
+/// The cookie goes with a form or a link that another site's page sends; the browser says where it came from.
+QByteArray WebWorker::refuseForeignWrite()
+{
+    qWarning("WebWorker - refused a write from another site: '%s'", qUtf8Printable(requestPath.left(100)));
+    setPageData(PagePart::Title, tr("Chyba %1").arg(403));
+    setPageData(PagePart::Body, htmlRefusal(403, tr("Požiadavka prišla z inej stránky, a preto nebola vykonaná. "
+                                                    "Otvorte túto stránku priamo a skúste to znova.")));
+    return renderPage(403, "Forbidden");
 }
 
 /// Finds the tenant in the path or else in the login token, and connects to its database.

@@ -104,6 +104,7 @@ public:
 
     // web/router.cpp
     QByteArray serve(HttpRequest &request);
+    QByteArray refuseForeignWrite();
     DirectAnswer selectDatabase(HttpRequest &request);
     void applyChoices(const HttpRequest &request);
     DirectAnswer serveUser(HttpRequest &request);

@@ -1,0 +1,116 @@
+#include "httpclient.h"
+#include "testdatabase.h"
+#include "testserver.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr char loginForm[] = "name=\"loginPwd\"";
+constexpr char languageForm[] = "formName=optionsForm&applyOpt=&lng=EN";
+constexpr char refusal[] = "Požiadavka prišla z inej stránky";
+
+/// The header line of a login's further requests.
+QByteArray logIn(HttpClient &client, const QByteArrayList &headers = {})
+{
+    const HttpAnswer answer = client.post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret", headers);
+    return "Cookie: lng=SK; token=" + answer.cookie("token");
+}
+
+/// As the proxy of docs/operation.md passes a request on.
+const QByteArrayList behindHttps = {"X-Forwarded-Proto: https", "X-Forwarded-Host: hr.example",
+                                    "X-Forwarded-Port: 443"};
+
+} // namespace
+
+/// The plugin in the real server, against requests that a hostile page or visitor sends.
+class TestGuards : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase db;
+    const TestServer server{db, {{"HTTP/trustedProxies", "127.0.0.1"}}};
+
+    QByteArray phoneEntrance(HttpClient &client, const QByteArray &login)
+    {
+        const HttpAnswer written = client.post("/tovik/attendance/write/check", "type=1&iid=" + iid, {login});
+        return written.header("location").split('/').last();
+    }
+
+    QByteArray iid;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server.port() != 0);
+        db.exec("INSERT INTO people (uid, pid, surname, authstr) VALUES (1, 42, 'Nagy', PASSWORD('secret'))");
+        HttpClient(server.port()).get("/tovik"); // adds the terminal
+        const QVariant tid = db.value("SELECT tid FROM term");
+        iid = QByteArray::number(db.insert("inters", {{"name", "Work"}}));
+        db.insert("people_term", {{"uid", 1}, {"tid", tid}});
+        db.insert("inters_term", {{"iid", iid}, {"tid", tid}});
+    }
+
+    void init() { db.exec("UPDATE people SET lng = 'SK'"); }
+
+    void refusesWritesFromAnotherSite_data()
+    {
+        QTest::addColumn<QByteArrayList>("headers");
+        QTest::addColumn<bool>("refused");
+        const auto row = [](const char *name, const QByteArrayList &headers, bool refused) {
+            QTest::newRow(name) << headers << refused;
+        };
+        row("no header", {}, false);
+        row("own origin", {"Origin: http://tovik.test"}, false);
+        row("own origin, port given", {"Origin: http://TOVIK.test:80"}, false);
+        row("own referrer", {"Referer: http://tovik.test/tovik/options"}, false);
+        row("same origin", {"Sec-Fetch-Site: same-origin", "Origin: http://tovik.test"}, false);
+        row("typed or bookmarked", {"Sec-Fetch-Site: none"}, false);
+        row("own origin behind https", QByteArrayList(behindHttps) << "Origin: https://hr.example", false);
+        row("other host", {"Origin: http://evil.example"}, true);
+        row("other port", {"Origin: http://tovik.test:8081"}, true);
+        row("other scheme", {"Origin: https://tovik.test"}, true);
+        row("no site", {"Origin: null"}, true);
+        row("other referrer", {"Referer: http://evil.example/form.html"}, true);
+        row("origin before referrer", {"Origin: http://evil.example", "Referer: http://tovik.test/tovik"}, true);
+        row("cross-site", {"Sec-Fetch-Site: cross-site"}, true);
+        row("same site", {"Sec-Fetch-Site: same-site", "Origin: http://tovik.test"}, true);
+        row("http behind https", QByteArrayList(behindHttps) << "Origin: http://hr.example", true);
+    }
+
+    void refusesWritesFromAnotherSite()
+    {
+        QFETCH(QByteArrayList, headers);
+        QFETCH(bool, refused);
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client);
+        const QByteArray entrance = phoneEntrance(client, login);
+        const auto headersWith = [&](const QByteArray &line) { return QByteArrayList(headers) << line; };
+
+        const HttpAnswer posted = client.post("/tovik/options", languageForm, headersWith(login));
+        QCOMPARE(posted.body.contains(refusal), refused);
+        QCOMPARE(posted.status, refused ? 403 : 200);
+        QCOMPARE(db.value("SELECT lng FROM people").toString(), refused ? "SK" : "EN");
+
+        const HttpAnswer deleted = client.get("/tovik/attendance/write/del/" + entrance, headersWith(login));
+        QCOMPARE(deleted.body.contains(refusal), refused);
+        QCOMPARE(db.count("inters_data", "del = 0 AND id = " + entrance), refused ? 1 : 0);
+
+        const HttpAnswer loggedOut = client.get("/tovik/logout", headersWith(login));
+        QCOMPARE(loggedOut.status, refused ? 403 : 302);
+        QCOMPARE(client.get("/tovik", {login}).body.contains(loginForm), !refused);
+    }
+
+    void refusesALoginFromAnotherSite()
+    {
+        HttpClient client(server.port());
+        const HttpAnswer answer =
+            client.post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret", {"Sec-Fetch-Site: cross-site"});
+        QCOMPARE(answer.status, 403);
+        QVERIFY(answer.cookie("token").isEmpty());
+    }
+
+};
+
+QTEST_GUILESS_MAIN(TestGuards)
+#include "tst_guards.moc"
