@@ -37,10 +37,12 @@ DirectAnswer WebWorker::processPasswordForm(const HttpRequest &request)
     if (const qint8 check = dbCheckPass(oldPass, withoutPass); check != RightPassword)
         return refuse(check == WrongPassword ? tr("Staré heslo nieje správne!") : tr("Heslo sa nepodarilo overiť!"));
 
-    if (dbChangePass(newPass))
+    if (dbChangePass(newPass)) {
+        tokens.removeOthers(loginToken);
         setMessage(tr("Heslo bolo úspešne zmenené, pri nasledujúcom prihlásení použite nové heslo"), Message::Done);
-    else
+    } else {
         setMessage(tr("Heslo nebolo zmenené!"), Message::Warning);
+    }
     return httpRedirect("/tovik");
 }
 

@@ -41,3 +41,19 @@ void TokenTable::remove(const QString &token)
     const QMutexLocker lock(&mutex);
     entries.remove(token);
 }
+
+void TokenTable::removeOthers(const QString &token)
+{
+    const QMutexLocker lock(&mutex);
+    const auto own = entries.constFind(token);
+    if (own == entries.cend())
+        return;
+    const LoginData login = own->login;
+    const QString tenant = tenantOf(token);
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        const bool same = entry.key() != token && tenantOf(entry.key()) == tenant
+                          && entry->login.isAdmin == login.isAdmin && entry->login.id == login.id
+                          && entry->login.login == login.login;
+        entry = same ? entries.erase(entry) : std::next(entry);
+    }
+}

@@ -41,6 +41,8 @@ public:
     /// Does nothing for an unknown token.
     void saveState(const QString &token, const LoginState &state);
     void remove(const QString &token);
+    /// Ends the other logins of the same account and tenant, as after a change of its password.
+    void removeOthers(const QString &token);
 
 private:
     mutable QMutex mutex;

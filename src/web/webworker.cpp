@@ -93,7 +93,9 @@ void WebWorker::setCookie(const QString &name, const QVariant &value, const QStr
         if (earlier.toString().startsWith(name + '='))
             rawHeaders.remove("Set-Cookie", earlier);
     }
-    addRawHeader("Set-Cookie", QString("%1=%2; Path=/%3").arg(name, value.toString(), attributes));
+    // Over https, the browser must not send them over plain http too. The scheme is the one that the proxy reports.
+    const QString secure = requestUrl.scheme() == QLatin1String("https") ? "; Secure" : "";
+    addRawHeader("Set-Cookie", QString("%1=%2; Path=/%3%4").arg(name, value.toString(), attributes, secure));
 }
 
 void WebWorker::setPageData(PagePart part, const Html &content)

@@ -2,6 +2,7 @@
 #include "testdatabase.h"
 #include "testserver.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -108,6 +109,42 @@ private slots:
             client.post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret", {"Sec-Fetch-Site: cross-site"});
         QCOMPARE(answer.status, 403);
         QVERIFY(answer.cookie("token").isEmpty());
+    }
+
+    void marksTheLoginsCookiesSecureOverHttps_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QByteArrayList>("headers");
+        QTest::addColumn<bool>("secure");
+        QTest::newRow("http") << "127.0.0.1" << QByteArrayList{} << false;
+        QTest::newRow("https behind the proxy") << "127.0.0.1" << behindHttps << true;
+        QTest::newRow("https claimed by a visitor") << "127.0.0.2" << behindHttps << false;
+    }
+
+    void marksTheLoginsCookiesSecureOverHttps()
+    {
+        QFETCH(QString, from);
+        QFETCH(QByteArrayList, headers);
+        QFETCH(bool, secure);
+        const HttpAnswer answer = HttpClient(server.port(), QHostAddress(from))
+                                      .post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret", headers);
+        const QList<QByteArray> cookies = answer.headers.values("set-cookie");
+        QCOMPARE(cookies.size(), 2);
+        for (const QByteArray &cookie : cookies)
+            QVERIFY2(cookie.endsWith("; Secure") == secure, cookie.constData());
+    }
+
+    void endsTheOtherLoginsOnAChangeOfPassword()
+    {
+        HttpClient client(server.port());
+        const QByteArray changing = logIn(client);
+        const QByteArray other = logIn(client);
+        const HttpAnswer changed =
+            client.post("/tovik/password", "changePass=ok&oldPass=secret&newPass=new&newPass2=new", {changing});
+        db.exec("UPDATE people SET authstr = PASSWORD('secret')");
+        QCOMPARE(changed.status, 302);
+        QVERIFY(client.get("/tovik", {other}).body.contains(loginForm));
+        QVERIFY(client.get("/tovik", {changing}).body.contains("Nagy"));
     }
 
 };
