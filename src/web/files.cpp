@@ -11,6 +11,8 @@ namespace {
 const QLatin1String productFolder("/tovik");
 const QLatin1String temporaryFolder("/tmpf/");
 constexpr int temporaryFileSeconds = 3600;
+/// A login that keeps asking for files and never fetches them must not fill the disk.
+constexpr int unfetchedFilesPerLogin = 5;
 
 void warnUnreadable(const QString &name)
 {
@@ -74,12 +76,13 @@ QByteArray WebWorker::getFileHtml(const QString &path)
 QByteArray WebWorker::readTemporaryFile(const QString &name, const QDateTime &expiry)
 {
     const auto entry = tmpFiles.find(name);
-    QFile file(entry == tmpFiles.end() ? QString() : entry->second->fileName());
+    QFile file(entry == tmpFiles.end() ? QString() : entry->second.file->fileName());
     if (entry == tmpFiles.end() || !file.open(QIODevice::ReadOnly)) {
         warnUnreadable(name);
         return {};
     }
-    tmpFileExpiry.insert(name, uint(expiry.toSecsSinceEpoch()));
+    entry->second.expiry = uint(expiry.toSecsSinceEpoch());
+    entry->second.fetched = true;
     return file.readAll();
 }
 
@@ -87,21 +90,40 @@ QString WebWorker::publishTemporaryFile(std::unique_ptr<QTemporaryFile> file)
 {
     const QString name = QFileInfo(file->fileName()).fileName();
     file->close();
-    tmpFiles[name] = std::move(file);
+    dropOldestUnfetchedFile(loginToken);
+    const uint expiry = uint(Clock::seconds() + temporaryFileSeconds);
+    tmpFiles[name] = {std::move(file), loginToken, ++tmpFilesMade, expiry, false};
     return productFolder + (temporaryFolder + name);
+}
+
+/// Makes room for one more file of the login when it has as many unfetched ones as it may keep.
+void WebWorker::dropOldestUnfetchedFile(const QString &token)
+{
+    auto oldest = tmpFiles.end();
+    int unfetched = 0;
+    for (auto entry = tmpFiles.begin(); entry != tmpFiles.end(); ++entry) {
+        if (entry->second.fetched || entry->second.loginToken != token)
+            continue;
+        ++unfetched;
+        if (oldest == tmpFiles.end() || entry->second.serial < oldest->second.serial)
+            oldest = entry;
+    }
+    if (unfetched < unfetchedFilesPerLogin)
+        return;
+    trace(2, "WebWorker:: deleting temporary file '%s'", qUtf8Printable(oldest->first));
+    tmpFiles.erase(oldest);
 }
 
 void WebWorker::deleteExpiredFiles()
 {
-    trace(1, "WebWorker::deleteExpiredFiles() - count: %i", tmpFileExpiry.size());
+    trace(1, "WebWorker::deleteExpiredFiles() - count: %i", int(tmpFiles.size()));
     const qint64 now = Clock::seconds();
-    for (auto expiry = tmpFileExpiry.begin(); expiry != tmpFileExpiry.end();) {
-        if (*expiry >= now) {
-            ++expiry;
+    for (auto entry = tmpFiles.begin(); entry != tmpFiles.end();) {
+        if (entry->second.expiry >= now) {
+            ++entry;
             continue;
         }
-        trace(2, "WebWorker:: deleting temporary file '%s'", qUtf8Printable(expiry.key()));
-        tmpFiles.erase(expiry.key());
-        expiry = tmpFileExpiry.erase(expiry);
+        trace(2, "WebWorker:: deleting temporary file '%s'", qUtf8Printable(entry->first));
+        entry = tmpFiles.erase(entry);
     }
 }

@@ -141,8 +141,10 @@ public:
     static bool isFile(const QString &path);
     QByteArray getFileHtml(const QString &path);
     QByteArray readTemporaryFile(const QString &name, const QDateTime &expiry);
-    /// Keeps a file for download and gives its path on the site.
+    /// Keeps a file for download by the current login and gives its path on the site. A login keeps only its newest
+    /// files that it has not fetched.
     QString publishTemporaryFile(std::unique_ptr<QTemporaryFile> file);
+    void dropOldestUnfetchedFile(const QString &token);
 
     // web/logins.cpp
     DirectAnswer processLogin(const HttpRequest &request);
@@ -581,7 +583,16 @@ private:
     uint terminalId = 0;
     Translator translator;
     QString curLng;
-    std::map<QString, std::unique_ptr<QTemporaryFile>> tmpFiles;
-    QHash<QString, uint> tmpFileExpiry;
+    /// A file for download, which the sweeper removes once its expiry has passed.
+    struct TemporaryFile
+    {
+        std::unique_ptr<QTemporaryFile> file;
+        QString loginToken; ///< of the login that it was made for
+        quint64 serial = 0; ///< in the order in which they were made
+        uint expiry = 0;    ///< Unix seconds: an hour after it was made, or after its last download
+        bool fetched = false;
+    };
+    std::map<QString, TemporaryFile> tmpFiles;
+    quint64 tmpFilesMade = 0;
     QTimer expiredFilesTimer{this};
 };

@@ -147,6 +147,19 @@ private slots:
         QVERIFY(client.get("/tovik", {changing}).body.contains("Nagy"));
     }
 
+    void keepsFewCardsThatAreNeverFetched()
+    {
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client);
+        QByteArrayList cards;
+        for (int i = 0; i < 60; ++i)
+            cards.append(client.get("/tovik/attendance/read/pdf", {login}).header("location"));
+
+        const QStringList files = QDir(server.folderPath()).entryList({"attencard-*.pdf"}, QDir::Files);
+        QVERIFY2(files.size() <= 5, qPrintable(files.join(' ')));
+        QVERIFY(client.get(cards.last(), {login}).body.startsWith("%PDF"));
+        QCOMPARE(client.get(cards.first(), {login}).status, 404);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGuards)

@@ -28,6 +28,8 @@ public:
     /// 0 when it did not start.
     quint16 port() const { return listeningPort; }
     qint64 processId() const { return process.processId(); }
+    /// Its settings, its log and, as its TMPDIR, its temporary files.
+    QString folderPath() const { return folder.path(); }
     /// All that it has written so far.
     QString log() const;
     /// Gives whether the log comes to hold the text.

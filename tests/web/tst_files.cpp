@@ -17,6 +17,17 @@ class TestFiles : public QObject
         QVERIFY(QMetaObject::invokeMethod(&worker, "deleteExpiredFiles"));
     }
 
+    QString publish(const QByteArray &content)
+    {
+        auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath("card-XXXXXX.pdf"));
+        if (!file->open())
+            qFatal("Cannot create a temporary file");
+        file->write(content);
+        return worker.publishTemporaryFile(std::move(file));
+    }
+
+    static QString onDisk(const QString &path) { return QDir::temp().filePath(path.section('/', -1)); }
+
 private slots:
     void init() { Clock::fix(moment("2024-02-13 10:00")); }
 
@@ -48,22 +59,41 @@ private slots:
 
     void temporaryFileLivesAnHourFromItsLastDownload()
     {
-        auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath("card-XXXXXX.pdf"));
-        QVERIFY(file->open());
-        file->write("%PDF");
-        const QString onDisk = file->fileName();
-        const QString path = worker.publishTemporaryFile(std::move(file));
-
-        runTimerAt("2024-02-14 10:00");
+        const QString path = publish("%PDF");
+        runTimerAt("2024-02-13 10:59");
         const Response download = visitor.get(path);
         QCOMPARE(download.body, "%PDF");
         QCOMPARE(download.headers.keys(), (QStringList{"cache-control", "content-type", "expires"}));
 
-        runTimerAt("2024-02-14 11:00");
+        runTimerAt("2024-02-13 11:59");
         QCOMPARE(visitor.get(path).status, 200);
-        runTimerAt("2024-02-14 12:00:01");
+        runTimerAt("2024-02-13 12:59:01");
         QCOMPARE(visitor.get(path).status, 404);
-        QVERIFY(!QFile::exists(onDisk));
+        QVERIFY(!QFile::exists(onDisk(path)));
+    }
+
+    void temporaryFileNeverFetchedLivesAnHourFromItsMaking()
+    {
+        const QString path = publish("%PDF");
+        runTimerAt("2024-02-13 11:00");
+        QVERIFY(QFile::exists(onDisk(path)));
+        runTimerAt("2024-02-13 11:00:01");
+        QVERIFY(!QFile::exists(onDisk(path)));
+        QCOMPARE(visitor.get(path).status, 404);
+    }
+
+    void loginKeepsItsNewestUnfetchedFiles()
+    {
+        const QString fetched = publish("fetched");
+        QCOMPARE(visitor.get(fetched).body, "fetched");
+        QStringList paths;
+        for (int i = 0; i < 7; ++i)
+            paths.append(publish(QByteArray::number(i)));
+
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(QFile::exists(onDisk(paths[i])), i >= 2);
+        QCOMPARE(visitor.get(paths.last()).body, "6");
+        QCOMPARE(visitor.get(fetched).body, "fetched");
     }
 };
 
