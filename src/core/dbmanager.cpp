@@ -60,9 +60,12 @@ void DBManager::setInfoDB(const QSqlDatabase &db)
 {
     if (debugLevel >= 1)
         traceHandle("setInfoDB", db);
-    const QMutexLocker lock(&mutex);
-    infoDB = db;
-    infoConnName = db.connectionName();
+    {
+        const QMutexLocker lock(&mutex);
+        infoDB = db;
+        infoConnName = db.connectionName();
+    }
+    infoRetryAt = 0;
     infoDBOpen = bool(InfoConnection(*this));
 }
 
@@ -86,13 +89,20 @@ QSqlDatabase DBManager::getInfoDB() const
 
 bool DBManager::isInfoDB()
 {
-    const QMutexLocker lock(&mutex);
     // A caller that hears "no" asks nothing more of the info database, so nothing else would notice its return.
-    if (!infoDBOpen && infoDB.isValid() && infoDB.connectionName() == infoConnName)
-        infoDBOpen = bool(InfoConnection(*this));
+    if (!infoDBOpen && hasInfoDB()) {
+        const InfoConnection retry(*this);
+    }
+    const bool open = infoDBOpen;
     if (debugLevel >= 2)
-        qDebug("DBManager::isInfoDB(): %s", infoDBOpen ? "TRUE" : "FALSE");
-    return infoDBOpen;
+        qDebug("DBManager::isInfoDB(): %s", open ? "TRUE" : "FALSE");
+    return open;
+}
+
+bool DBManager::hasInfoDB() const
+{
+    const QMutexLocker lock(&mutex);
+    return infoDB.isValid() && infoDB.connectionName() == infoConnName;
 }
 
 bool DBManager::checkOpenDB(const QSqlDatabase &db)
@@ -114,19 +124,15 @@ QSqlDatabase DBManager::getDatabase(const QString &token)
 {
     if (debugLevel >= 2)
         qDebug("DBManager::getDatabase(%s)", qUtf8Printable(token));
-    const QMutexLocker lock(&mutex);
     if (token.isEmpty())
-        return tovikDB;
+        return getTovikDB();
 
+    // The connection is the calling thread's own, so it is opened without the mutex.
     const QString name = getConnectionNameFromToken(token);
-    // A new thread may get the id of one that has ended, but cannot use the connection which that one left.
-    if (openedConnections.contains(name) && !belongsToThisThread(openedConnections[name]))
-        removeConnection(name);
-    if (QSqlDatabase::contains(name)) {
-        const QSqlDatabase db = QSqlDatabase::database(name, false);
-        closeIfLost(db);
-        checkOpenDB(db);
-        return db;
+    if (const std::optional<QSqlDatabase> db = registeredConnection(name)) {
+        closeIfLost(*db);
+        checkOpenDB(*db);
+        return *db;
     }
 
     const DBSchemeRecord scheme = loadScheme(token);
@@ -141,6 +147,17 @@ QSqlDatabase DBManager::getDatabase(const QString &token)
     return defaultConnection();
 }
 
+std::optional<QSqlDatabase> DBManager::registeredConnection(const QString &name)
+{
+    const QMutexLocker lock(&mutex);
+    // A new thread may get the id of one that has ended, but cannot use the connection which that one left.
+    if (openedConnections.contains(name) && !belongsToThisThread(openedConnections[name]))
+        removeConnection(name);
+    if (!QSqlDatabase::contains(name))
+        return std::nullopt;
+    return QSqlDatabase::database(name, false);
+}
+
 DBSchemeRecord DBManager::loadScheme(const QString &token)
 {
     const InfoConnection info(*this);
@@ -151,13 +168,16 @@ DBSchemeRecord DBManager::loadScheme(const QString &token)
     // Read as a C string, the password ends where its padding of zero bytes begins.
     const QString pass = QString::fromUtf8(QByteArray::fromBase64(row["pass"].toByteArray()).constData());
     DBSchemeRecord scheme{row["name"].toString(), row["user"].toString(), pass, row["token"].toString()};
-    if (scheme.isComplete())
+    if (scheme.isComplete()) {
+        const QMutexLocker lock(&mutex);
         schemeCache.insert(token, scheme);
+    }
     return scheme;
 }
 
 QSqlDatabase DBManager::addTenantConnection(const QString &name, const DBSchemeRecord &scheme)
 {
+    const QMutexLocker lock(&mutex);
     QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", name);
     db.setHostName(infoDB.hostName());
     db.setPort(infoDB.port());
@@ -171,7 +191,6 @@ QSqlDatabase DBManager::addTenantConnection(const QString &name, const DBSchemeR
 
 QString DBManager::getTokenBySchemaName(const QString &name)
 {
-    const QMutexLocker lock(&mutex);
     const InfoConnection info(*this);
     if (!info)
         return {};

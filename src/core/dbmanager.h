@@ -7,6 +7,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <atomic>
+#include <optional>
+
 /// A tenant's row of table `schemas`.
 struct DBSchemeRecord
 {
@@ -21,6 +24,10 @@ struct DBSchemeRecord
 /// Hands out database connections: the attendance database and, where an info database lists tenants, one connection
 /// for each tenant and thread. The host owns and configures it; any thread may call it. A failure gives an empty
 /// result.
+///
+/// No connection is opened while the mutex is held, so a server that does not answer holds up only the thread that
+/// waits for it. After the info database has failed to open, it is tried again only once every few seconds, and its
+/// operations fail at once meanwhile.
 class DBManager
 {
 public:
@@ -43,7 +50,7 @@ public:
     /// The master handles belong to the host's thread; other threads clone them.
     QSqlDatabase getTovikDB() const;
     QSqlDatabase getInfoDB() const;
-    /// Whether the info database could be opened. After a failure, each call tries again.
+    /// Whether the info database could be opened. After a failure, a call tries again once it is time to.
     bool isInfoDB();
 
     /// The calling thread's connection to a tenant; the attendance database for an empty token. An unknown tenant, and
@@ -74,12 +81,21 @@ public:
 private:
     class InfoConnection;
 
-    // These expect the mutex to be held.
     static QString getConnectionNameFromToken(const QString &token);
     bool checkOpenDB(const QSqlDatabase &db);
+    /// Whether the calling thread may try to open the info database now; of those waiting for the next attempt, only
+    /// one may.
+    bool mayTryInfoDB();
+    void noteInfoDBOpening(bool opened);
+
+    // These take the mutex.
+    bool hasInfoDB() const;
+    std::optional<QSqlDatabase> registeredConnection(const QString &name);
     DBSchemeRecord loadScheme(const QString &token);
     QSqlDatabase addTenantConnection(const QString &name, const DBSchemeRecord &scheme);
     QStringList selectTokens(const char *label, const QString &statement, const QVariantList &values);
+
+    // These expect the mutex to be held.
     bool connectionIsActive(const QString &name) const;
     bool isMasterConnection(const QString &name) const;
     void removeConnection(const QString &name);
@@ -91,7 +107,8 @@ private:
     QHash<QString, QSqlDatabase> openedConnections;
     QVector<QString> unusedConnections;
     bool closeInfoDB = false;
-    bool infoDBOpen = false;
+    std::atomic<bool> infoDBOpen{false};
+    std::atomic<qint64> infoRetryAt{0}; ///< Clock milliseconds of the next attempt after a failure; 0 without one
     QString tovikConnName;
     QString infoConnName;
     mutable QMutex mutex;

@@ -16,8 +16,7 @@ uint DBManager::tokensCount(bool active)
 {
     if (debugLevel >= 1)
         qDebug("DBManager::tokensCount(%s)", active ? "TRUE" : "FALSE");
-    const QMutexLocker lock(&mutex);
-    if (!infoDB.isValid())
+    if (!getInfoDB().isValid())
         return 0;
     const InfoConnection info(*this, InfoConnection::LeaveClosed);
     return info.sql("DBManager::tokensCount() - ERROR:")
@@ -40,7 +39,6 @@ QStringList DBManager::loadTokens4Maintenance(quint16 limit)
 {
     if (debugLevel >= 1)
         qDebug() << "DBManager::loadTokens4Maintenance(" << limit << ")";
-    const QMutexLocker lock(&mutex);
     return selectTokens("DBManager:: NOT load schemas for maintenance from infoDB!\nERROR:",
                         "SELECT token FROM `schemas` WHERE status = 1 "
                         "AND (maintenance IS NULL OR maintenance + ? < UNIX_TIMESTAMP()) "
@@ -52,7 +50,6 @@ QStringList DBManager::loadTokens4Recalculate(quint16 limit)
 {
     if (debugLevel >= 1)
         qDebug() << "DBManager::loadTokens4Recalculate(" << limit << ")";
-    const QMutexLocker lock(&mutex);
     return selectTokens("DBManager:: NOT load schemas for recalculate from infoDB!\nERROR:",
                         "SELECT token FROM `schemas` WHERE status = 1 ORDER BY recalc, sid LIMIT ?", {limit});
 }
@@ -61,16 +58,17 @@ QStringList DBManager::loadTokens(uint limit, uint offset)
 {
     if (debugLevel >= 1)
         qDebug("DBManager::loadTokens(limit: %u, offset: %u)", limit, offset);
-    const QMutexLocker lock(&mutex);
     return selectTokens("DBManager::loadTokens NOT load schemas from infoDB!\nERROR:",
                         "SELECT token FROM `schemas` WHERE status = 1 ORDER BY token, sid LIMIT ?, ?", {offset, limit});
 }
 
 bool DBManager::setMaintenance(const QString &token)
 {
-    const QMutexLocker lock(&mutex);
-    if (Clock::milliseconds() <= maintenanceStamps.value(token) + maintenanceThrottleMs)
-        return true;
+    {
+        const QMutexLocker lock(&mutex);
+        if (Clock::milliseconds() <= maintenanceStamps.value(token) + maintenanceThrottleMs)
+            return true;
+    }
     const InfoConnection info(*this);
     if (!info)
         return false;
@@ -79,13 +77,13 @@ bool DBManager::setMaintenance(const QString &token)
         info.sql(label.constData())
             .exec("UPDATE `schemas` SET maintenance = UNIX_TIMESTAMP() WHERE status = 1 AND token = ?", token)
             .changedRows();
+    const QMutexLocker lock(&mutex);
     maintenanceStamps.insert(token, Clock::milliseconds());
     return stamped;
 }
 
 bool DBManager::setRecalculated(const QString &token)
 {
-    const QMutexLocker lock(&mutex);
     const InfoConnection info(*this);
     if (!info)
         return false;

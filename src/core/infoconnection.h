@@ -4,7 +4,8 @@
 #include "sql.h"
 
 /// The info database for the length of one operation. A connection serves only the thread that made it, so any other
-/// thread gets a clone, which ends with the operation.
+/// thread gets a clone, which ends with the operation. It takes the manager's mutex only to read its settings, so it is
+/// made while the mutex is free. While the info database is waited for after a failure, it stays closed.
 class DBManager::InfoConnection
 {
 public:
@@ -18,7 +19,7 @@ public:
     Sql sql(const char *label) const { return {db, label}; }
 
 private:
-    DBManager &manager;
     QSqlDatabase db;
     QString cloneName;
+    bool closeAfterwards = false;
 };

@@ -133,13 +133,21 @@ private slots:
 
     void noticesTheEndOfAnOutage()
     {
+        Clock::fix(moment("2024-03-05 12:00"));
         lockOutAccount();
         const QString token = onAnotherThread([&] { return manager->getTokenBySchemaName(acme.name()); });
         const bool duringOutage = onAnotherThread([&] { return manager->isInfoDB(); });
         allowAccount();
         QCOMPARE(token, "");
         QVERIFY(!duringOutage);
+
+        // It is tried again only a few seconds after the failure; until then, nothing asks it.
+        Clock::fix(moment("2024-03-05 12:00:02.999"));
+        QVERIFY(!onAnotherThread([&] { return manager->isInfoDB(); }));
+        QCOMPARE(onAnotherThread([&] { return manager->getTokenBySchemaName(acme.name()); }), "");
+        Clock::fix(moment("2024-03-05 12:00:03"));
         QVERIFY(onAnotherThread([&] { return manager->isInfoDB(); }));
+        QCOMPARE(onAnotherThread([&] { return manager->getTokenBySchemaName(acme.name()); }), "a");
     }
 
     void keepsTheInfoDatabaseClosedOnDemand()

@@ -1,9 +1,12 @@
 #include "httpclient.h"
+#include "tcprelay.h"
 #include "testdatabase.h"
 #include "testserver.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <future>
 
 namespace {
 
@@ -12,9 +15,9 @@ constexpr char languageForm[] = "formName=optionsForm&applyOpt=&lng=EN";
 constexpr char refusal[] = "Požiadavka prišla z inej stránky";
 
 /// The header line of a login's further requests.
-QByteArray logIn(HttpClient &client, const QByteArrayList &headers = {})
+QByteArray logIn(HttpClient &client, const QByteArrayList &headers = {}, const QByteArray &prefix = {})
 {
-    const HttpAnswer answer = client.post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret", headers);
+    const HttpAnswer answer = client.post(prefix + "/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret", headers);
     return "Cookie: lng=SK; token=" + answer.cookie("token");
 }
 
@@ -40,11 +43,16 @@ class TestGuards : public QObject
 
     QByteArray iid;
 
+    static void addEmployee(const TestDatabase &db)
+    {
+        db.exec("INSERT INTO people (uid, pid, surname, authstr) VALUES (1, 42, 'Nagy', PASSWORD('secret'))");
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(server.port() != 0);
-        db.exec("INSERT INTO people (uid, pid, surname, authstr) VALUES (1, 42, 'Nagy', PASSWORD('secret'))");
+        addEmployee(db);
         HttpClient(server.port()).get("/tovik"); // adds the terminal
         const QVariant tid = db.value("SELECT tid FROM term");
         iid = QByteArray::number(db.insert("inters", {{"name", "Work"}}));
@@ -159,6 +167,57 @@ private slots:
         QVERIFY2(files.size() <= 5, qPrintable(files.join(' ')));
         QVERIFY(client.get(cards.last(), {login}).body.startsWith("%PDF"));
         QCOMPARE(client.get(cards.first(), {login}).status, 404);
+    }
+
+    void waitsForNoAttemptToReachTheInfoDatabase()
+    {
+        const TestDatabase info("infodb.sql");
+        const TestDatabase tenant("schema.sql", "zir_");
+        addEmployee(tenant);
+        info.insert("schemas", {{"name", tenant.name()},
+                                {"user", tenant.connection().userName()},
+                                {"pass", tenant.connection().password().toUtf8().toBase64()},
+                                {"token", "acme"}});
+        // The tenants' databases lie on the info database's server, and so behind the relay too.
+        TcpRelay relay(quint16(info.connection().port()));
+        QVariantMap settings = TestServer::databaseSettings("InfoDB", info);
+        settings["InfoDB/port"] = relay.port();
+        const TestServer server(db, settings);
+        const QByteArray prefix = '/' + tenant.name().toUtf8().replace('_', '/');
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client, {}, prefix);
+        QVERIFY(client.get(prefix + "/tovik", {login}).body.contains("Nagy"));
+
+        // The first request finds the server down, and those that follow soon after do not try again.
+        const auto visit = [&server, page = prefix + "/tovik"] { return HttpClient(server.port()).get(page).status; };
+        relay.beginOutage(TcpRelay::Outage::Refusing);
+        QCOMPARE(visit(), 404);
+        std::vector<std::future<int>> visits;
+        for (int i = 0; i < 20; ++i)
+            visits.push_back(std::async(std::launch::async, visit));
+        for (std::future<int> &answer : visits)
+            QCOMPARE(answer.get(), 404);
+        QCOMPARE(relay.attemptsDuringOutage(), 1);
+
+        // Later one request tries again, and while its attempt hangs, the others do not wait for it.
+        relay.beginOutage(TcpRelay::Outage::Hanging);
+        visits.clear();
+        while (relay.attemptsDuringOutage() == 0) {
+            visits.push_back(std::async(std::launch::async, visit));
+            QTest::qWait(100);
+        }
+        QCOMPARE(visit(), 404);
+        QCOMPARE(relay.attemptsDuringOutage(), 1);
+        QCOMPARE(std::count_if(visits.begin(), visits.end(),
+                               [](const std::future<int> &answer) {
+                                   return answer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+                               }),
+                 1);
+
+        relay.endOutage();
+        for (std::future<int> &answer : visits)
+            QCOMPARE(answer.get(), 404);
+        QTRY_VERIFY_WITH_TIMEOUT(client.get(prefix + "/tovik", {login}).body.contains("Nagy"), 20000);
     }
 };
 

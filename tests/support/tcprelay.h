@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+/// Passes connections on loopback on to a port, such as the database server's, on a thread of its own. It can stand
+/// for an outage of that server.
+class TcpRelay
+{
+public:
+    enum class Outage {
+        Refusing, ///< a connection is closed as soon as it comes, as by a server that is down
+        Hanging,  ///< a connection is taken and never answered, as by a server that is stuck or out of reach
+    };
+
+    explicit TcpRelay(quint16 target);
+    ~TcpRelay();
+    Q_DISABLE_COPY_MOVE(TcpRelay)
+
+    quint16 port() const { return listeningPort; }
+
+    /// Cuts the connections that it has passed on, and treats the new ones as the outage says.
+    void beginOutage(Outage outage);
+    /// Closes the connections that hang, and passes new ones on again.
+    void endOutage();
+    /// The connections that came since the outage began.
+    int attemptsDuringOutage() const { return attempts; }
+
+private:
+    void onThread(const std::function<void()> &work);
+    void accept();
+
+    const quint16 target;
+    quint16 listeningPort = 0;
+    QThread thread;
+    std::unique_ptr<QObject> context; ///< lives on the thread, and owns the server and the sockets
+    std::atomic<bool> down{false};
+    Outage outage = Outage::Refusing;
+    std::atomic<int> attempts{0};
+};
