@@ -10,7 +10,9 @@
 namespace {
 
 constexpr char loadSchemeLabel[] = "DBManager:: NOT load scheme from infoDB!\nERROR:";
-constexpr char tenantOptions[] = "MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1";
+// Without a timeout, a request would wait for a server that takes the connection and never answers as long as the
+// system lets it.
+constexpr char tenantOptions[] = "MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1;MYSQL_OPT_CONNECT_TIMEOUT=3";
 
 void traceHandle(const char *operation, const QSqlDatabase &db)
 {

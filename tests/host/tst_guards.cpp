@@ -214,6 +214,9 @@ private slots:
                                }),
                  1);
 
+        // A login whose token names the tenant waits for no longer than its own connection may take.
+        QCOMPARE(client.get("/tovik", {login}).status, 404);
+
         relay.endOutage();
         for (std::future<int> &answer : visits)
             QCOMPARE(answer.get(), 404);
