@@ -15,9 +15,9 @@ constexpr char languageForm[] = "formName=optionsForm&applyOpt=&lng=EN";
 constexpr char refusal[] = "Požiadavka prišla z inej stránky";
 
 /// The header line of a login's further requests.
-QByteArray logIn(HttpClient &client, const QByteArrayList &headers = {}, const QByteArray &prefix = {})
+QByteArray logIn(HttpClient &client, const QByteArray &prefix = {})
 {
-    const HttpAnswer answer = client.post(prefix + "/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret", headers);
+    const HttpAnswer answer = client.post(prefix + "/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret");
     return "Cookie: lng=SK; token=" + answer.cookie("token");
 }
 
@@ -34,14 +34,14 @@ class TestGuards : public QObject
 
     TestDatabase db;
     const TestServer server{db, {{"HTTP/trustedProxies", "127.0.0.1"}}};
+    QByteArray iid; ///< of the interruption that the phone records
 
+    /// The id of the entrance that the employee has recorded by phone.
     QByteArray phoneEntrance(HttpClient &client, const QByteArray &login)
     {
         const HttpAnswer written = client.post("/tovik/attendance/write/check", "type=1&iid=" + iid, {login});
         return written.header("location").split('/').last();
     }
-
-    QByteArray iid;
 
     static void addEmployee(const TestDatabase &db)
     {
@@ -185,7 +185,7 @@ private slots:
         const TestServer server(db, settings);
         const QByteArray prefix = '/' + tenant.name().toUtf8().replace('_', '/');
         HttpClient client(server.port());
-        const QByteArray login = logIn(client, {}, prefix);
+        const QByteArray login = logIn(client, prefix);
         QVERIFY(client.get(prefix + "/tovik", {login}).body.contains("Nagy"));
 
         // The first request finds the server down, and those that follow soon after do not try again.
