@@ -2002,5 +2002,9 @@ Verfügbare Menge: %2</translation>
         <source>Požiadavka prišla z inej stránky, a preto nebola vykonaná. Otvorte túto stránku priamo a skúste to znova.</source>
         <translation>Die Anfrage kam von einer anderen Website und wurde nicht ausgeführt. Öffnen Sie diese Seite direkt und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Formulár má priveľa polí, a preto nebol spracovaný.</source>
+        <translation>Das Formular hat zu viele Felder und wurde nicht verarbeitet.</translation>
+    </message>
 </context>
 </TS>

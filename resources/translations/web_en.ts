@@ -2002,5 +2002,9 @@ Available quantity: %2</translation>
         <source>Požiadavka prišla z inej stránky, a preto nebola vykonaná. Otvorte túto stránku priamo a skúste to znova.</source>
         <translation>The request came from another site and was not carried out. Open this page directly and try again.</translation>
     </message>
+    <message>
+        <source>Formulár má priveľa polí, a preto nebol spracovaný.</source>
+        <translation>The form has too many fields and was not processed.</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,9 @@ QVariantMap parseCookies(const QString &header)
     return cookies;
 }
 
+/// Far more than the largest form of the site has: a catering order takes at most 1000 items.
+constexpr int maxFormFields = 5000;
+
 QVariantMap parseForm(const QByteArray &body)
 {
     QVariantMap fields;
@@ -58,9 +61,10 @@ QUrl forwardedUrl(QUrl url, const HeaderMap &headers)
     if (headers.contains("x-forwarded-addr"))
         url.setHost(headers["x-forwarded-addr"]);
     if (headers.contains("x-forwarded-host")) {
-        const QString host = headers["x-forwarded-host"];
-        const QStringList pieces = host.split(':', Qt::SkipEmptyParts);
-        url.setHost(pieces.size() > 1 ? pieces.first() : host);
+        // The name that the browser asked the proxy for, and its port, which is the scheme's own when it names none.
+        const QUrl outer("//" + headers["x-forwarded-host"]);
+        url.setHost(outer.host());
+        url.setPort(outer.port());
     }
     if (headers.contains("x-forwarded-port"))
         url.setPort(headers["x-forwarded-port"].toUShort());
@@ -77,7 +81,11 @@ HttpRequest::HttpRequest(QString method, const QUrl &url, const QStringList &hea
     , cookieMap(parseCookies(headerMap.value("cookie")))
     , url(forwardedUrl(url, headerMap))
 {
-    if (headerMap.value("content-type") == "application/x-www-form-urlencoded")
+    if (headerMap.value("content-type") != "application/x-www-form-urlencoded")
+        return;
+    // A body of countless tiny fields would take many times its size in memory.
+    formTooLarge = body.count('&') >= maxFormFields;
+    if (!formTooLarge)
         postData = parseForm(body);
 }
 

@@ -15,8 +15,9 @@ struct HttpRequest
     QStringList pathParts;
     QHash<QString, QString> headerMap; ///< by lower-case name
     QVariantMap cookieMap;
-    QVariantMap postData; ///< decoded, without HTML tags
-    QUrl url;             ///< as the browser sees it, after the "x-forwarded-" headers
+    QVariantMap postData;      ///< decoded, without HTML tags
+    bool formTooLarge = false; ///< a form of more fields than any of the site's; it is not read
+    QUrl url;                  ///< as the browser sees it, after the "x-forwarded-" headers
 
     /// Empty when the path is shorter.
     QString part(int index) const { return pathParts.value(index); }

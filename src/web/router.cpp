@@ -70,13 +70,19 @@ QByteArray WebWorker::serve(HttpRequest &request)
     browserLng = request.browserLanguage();
     TOVIK::timeSecondPrecision = request.cookie("cbOptSec") == "on";
     chooseLanguage(request);
+    if (request.formTooLarge)
+        return refuseRequest(413, "Payload Too Large", tr("Formulár má priveľa polí, a preto nebol spracovaný."));
 
     if (const DirectAnswer notFound = selectDatabase(request))
         return *notFound;
     resumeLogin(request.cookie("token"));
     chooseLanguage(request); // now with the login's own
-    if (writes(request) && request.comesFromElsewhere())
-        return refuseForeignWrite();
+    if (writes(request) && request.comesFromElsewhere()) {
+        // The cookie goes with a form or a link that another site's page sends; the browser says where it came from.
+        return refuseRequest(403, "Forbidden",
+                             tr("Požiadavka prišla z inej stránky, a preto nebola vykonaná. "
+                                "Otvorte túto stránku priamo a skúste to znova."));
+    }
 
     dbOpen();
     if (database.isOpen()) {
@@ -92,14 +98,14 @@ QByteArray WebWorker::serve(HttpRequest &request)
     return renderPage(statusCode, statusText);
 }
 
-/// The cookie goes with a form or a link that another site's page sends; the browser says where it came from.
-QByteArray WebWorker::refuseForeignWrite()
+/// An answer that does nothing else.
+QByteArray WebWorker::refuseRequest(quint16 code, const QString &phrase, const QString &reason)
 {
-    qWarning("WebWorker - refused a write from another site: '%s'", qUtf8Printable(requestPath.left(100)));
-    setPageData(PagePart::Title, tr("Chyba %1").arg(403));
-    setPageData(PagePart::Body, htmlRefusal(403, tr("Požiadavka prišla z inej stránky, a preto nebola vykonaná. "
-                                                    "Otvorte túto stránku priamo a skúste to znova.")));
-    return renderPage(403, "Forbidden");
+    qWarning("WebWorker - refused with %u %s: '%s'", code, qUtf8Printable(phrase),
+             qUtf8Printable(requestUrl.path().left(100)));
+    setPageData(PagePart::Title, tr("Chyba %1").arg(code));
+    setPageData(PagePart::Body, htmlRefusal(code, reason));
+    return renderPage(code, phrase);
 }
 
 /// Finds the tenant in the path or else in the login token, and connects to its database.

@@ -104,7 +104,7 @@ public:
 
     // web/router.cpp
     QByteArray serve(HttpRequest &request);
-    QByteArray refuseForeignWrite();
+    QByteArray refuseRequest(quint16 code, const QString &phrase, const QString &reason);
     DirectAnswer selectDatabase(HttpRequest &request);
     void applyChoices(const HttpRequest &request);
     DirectAnswer serveUser(HttpRequest &request);

@@ -69,7 +69,7 @@ private slots:
         }
         QCOMPARE(order(site.employee(7), form).count(deleted), 1);
 
-        for (int id = 4; id < 5000; ++id)
+        for (int id = 4; id < 2000; ++id)
             form.insert(QString::number(id), 2);
         QCOMPARE(order(site.employee(7), form), QStringList(savingFailed));
     }

@@ -32,6 +32,14 @@ private slots:
                                   "note=a+%3Cb%3E%C4%BE%3C/b%3E%3D%2B+<i&raw=1=2&bare&cut=x%00y");
         QCOMPARE(request.pathParts, (QStringList{"tovik", "a b"}));
         QCOMPARE(request.url.toString(QUrl::RemovePath), "https://outer.example:8443");
+        // Without a port of its own, the proxy's name carries its port, or else the scheme's.
+        for (const auto &[host, address] :
+             {std::pair{"outer.example:8443", "https://outer.example:8443"},
+              std::pair{"outer.example", "https://outer.example"}, std::pair{"[::1]:8443", "https://[::1]:8443"}}) {
+            const QStringList proxied{"X-Forwarded-Proto: https", QString("X-Forwarded-Host: %1").arg(host)};
+            QCOMPARE(HttpRequest("GET", QUrl("http://inner:8080/tovik"), proxied, {}).url.toString(QUrl::RemovePath),
+                     address);
+        }
         QCOMPARE(request.cookieMap, (QVariantMap{{"a", "2"}, {"b", "x=y"}}));
         QVERIFY(!request.headerMap.contains("x-odd"));
         QCOMPARE(request.postData, (QVariantMap{{"note", "a ľ=+ <i"}, {"cut", "xy"}}));
@@ -139,6 +147,33 @@ private slots:
         QCOMPARE(user.cookies["cbOptSec"], "off");
         QCOMPARE(user.cookies["lng"], "DE");
         QCOMPARE(site.db.value("SELECT lng FROM people"), "DE");
+    }
+
+    void refusesAFormOfCountlessFields_data()
+    {
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<int>("status");
+        QTest::newRow("as many as may be") << 5000 << 200;
+        QTest::newRow("one more") << 5001 << 413;
+    }
+
+    void refusesAFormOfCountlessFields()
+    {
+        QFETCH(int, fields);
+        QFETCH(int, status);
+        QVariantMap form = options("DE");
+        for (int i = 0; form.size() < fields; ++i)
+            form.insert(QString("k%1").arg(i), 1);
+        const QVariant before = site.db.value("SELECT lng FROM people");
+
+        const Response page = site.employee(7).post("/tovik/options", form);
+        QCOMPARE(page.status, status);
+        if (status == 413) {
+            QCOMPARE(page.messages(), QStringList{"danger: Formulár má priveľa polí, a preto nebol spracovaný."});
+            QCOMPARE(site.db.value("SELECT lng FROM people"), before);
+        } else {
+            QCOMPARE(site.db.value("SELECT lng FROM people"), "DE");
+        }
     }
 
     void optionsFormStaysOnTheSite()
