@@ -209,15 +209,38 @@ private slots:
         QCOMPARE(absences(db), QStringList{"04-02 22:00 28800"});
     }
 
+    void speaksTheDecidersLanguageExceptInTheMailsBody_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("English") << "EN"
+                                 << "Approve request #"
+                                 << "info: The request was approved"
+                                 << "A request was confirmed in the attendance system"
+                                 << "%bola confirmed administr%Statement:%";
+        QTest::newRow("German") << "DE"
+                                << "Antrag: Genehmigen"
+                                << "info: Der Antrag wurde genehmigt"
+                                << "Im Anwesenheitssystem wurde ein Antrag bestätigt"
+                                << "%bola bestätigt administr%Äusserung:%";
+    }
+
     void speaksTheDecidersLanguageExceptInTheMailsBody()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, form);
+        QFETCH(QString, message);
+        QFETCH(QString, subject);
+        QFETCH(QString, body);
         Visitor boss = site.admin(2);
-        boss.cookies["lng"] = "EN";
-        QVERIFY(boss.get(QString("%1/%2/a").arg(list).arg(rid)).text().contains("Approve request #"));
-        QCOMPARE(decide(boss, rid, "A").messages(), QStringList{"info: The request was approved"});
-        QCOMPARE(db.rows("SELECT subject FROM emails"),
-                 QStringList{"There was confirmed request form in attendance system"});
-        QCOMPARE(db.count("emails", "body LIKE '%bola confirmed administr%Statement:%'"), 1);
+        boss.cookies["lng"] = language;
+        QVERIFY(boss.get(QString("%1/%2/a").arg(list).arg(rid)).text().contains(form));
+        QCOMPARE(decide(boss, rid, "A").messages(), QStringList{message});
+        QCOMPARE(db.rows("SELECT subject FROM emails"), QStringList{subject});
+        QCOMPARE(db.count("emails", QString("body LIKE '%1'").arg(body)), 1);
     }
 
     void letsTheAdministratorChooseWhoIsInvited()
