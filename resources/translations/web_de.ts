@@ -120,11 +120,11 @@
     <name>ComboModelBranches</name>
     <message>
         <source>- bez strediska -</source>
-        <translation>- bez strediska -</translation>
+        <translation>- ohne Standort -</translation>
     </message>
     <message>
         <source>- žiadna -</source>
-        <translation>- žiadna -</translation>
+        <translation>- keine -</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,16 @@ QString heading(const Response &page)
     return page.captures("Objednávanie stravy:(.*?)<").value(0).simplified();
 }
 
+QStringList branchOptions(const Response &page)
+{
+    static const QRegularExpression option(">([^<>]*)</option>");
+    QStringList texts;
+    const QString select = page.captures("id=\"branchSel\"(.*?)</select>").value(0);
+    for (auto match = option.globalMatch(select); match.hasNext();)
+        texts.append(match.next().captured(1));
+    return texts;
+}
+
 Response select(Visitor &user, uint branch, uint person)
 {
     return user.post("/tovik/catering/2", {{"formName", "selectForm"}, {"branchId", branch}, {"personUid", person}});
@@ -122,6 +132,27 @@ private slots:
         QCOMPARE(heading(select(admin, 3, 8)), "- 13. 03. 2024");
         QCOMPARE(order(admin, {{"1", 2}}).value(0), savingFailed);
         QCOMPARE(site.orders(), QStringList("1|8|1"));
+    }
+
+    void namesTheBranchesInTheAdministratorsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("branches");
+        QTest::newRow("Slovak") << "SK" << QStringList{"- bez strediska -", "[- žiadna -] Plant"};
+        QTest::newRow("English") << "EN" << QStringList{"- without center -", "[- none -] Plant"};
+        QTest::newRow("German") << "DE" << QStringList{"- ohne Standort -", "[- keine -] Plant"};
+    }
+
+    void namesTheBranchesInTheAdministratorsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, branches);
+        site.addAdmin(2, {7, 8});
+        site.db.exec("INSERT INTO bradm (aid, bid) VALUES (2, 2)");
+        Visitor admin = site.admin(2);
+        admin.cookies["lng"] = language;
+        const Response page = admin.get("/tovik/catering/2");
+        QCOMPARE(branchOptions(page), branches);
     }
 
     void keepsAnEmployeeInHisOwnView()
