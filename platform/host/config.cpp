@@ -172,6 +172,8 @@ Config Config::read(const QString &file)
     config.allowedHosts = readHosts(ini, "HTTP/allowedHosts");
     config.limits.bodyBytes = quint32(ini.number("HTTP/maxBody", 1, maxBodyMegabytes, 16)) * megabyte;
     config.limits.connections = readConnections(ini, "HTTP/maxConnections");
+    // Twice what the workers can take at once, a body of the largest size each.
+    config.limits.bodiesBytes = 2 * quint64(config.workers) * config.limits.bodyBytes;
     if (ini.hasSection("InfoDB"))
         config.infoDb = readDatabase(ini, "InfoDB");
     if (ini.hasSection("DB") || !config.infoDb)

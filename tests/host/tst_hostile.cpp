@@ -117,6 +117,32 @@ private slots:
         QCOMPARE(client.exchange(HttpClient::request("POST", "/tovik", {}, QByteArray(megabyte + 1, 'x'))).status, 413);
     }
 
+    /// Clients that send all of a large body but its last byte would otherwise hold the memory of each body.
+    void holdsLittleOfBodiesThatDoNotEnd()
+    {
+        QVERIFY2(raiseOwnFileLimit() > 400, "this process may not open enough files");
+        const TestServer server(db, {{"HTTP/workers", 2}, {"HTTP/maxBody", 1}});
+        HttpClient(server.port()).get("/tovik");
+        const qint64 before = residentMemory(server.processId());
+
+        const QByteArray request = HttpClient::request("POST", "/tovik", {}, formOf(megabyte - 1000, 1000));
+        std::list<HttpClient> crowd;
+        for (int i = 0; i < 200; ++i)
+            crowd.emplace_back(server.port()).send(request.chopped(1));
+        QCOMPARE(HttpClient(server.port()).get("/tovik").status, 200);
+        const qint64 after = residentMemory(server.processId());
+        qInfo("%lld MB before, %lld MB with the unfinished bodies", before / megabyte, after / megabyte);
+
+        // The oldest make room, and the newest still ends its request.
+        QVERIFY(crowd.front().waitForClose());
+        crowd.back().send(request.right(1));
+        QCOMPARE(crowd.back().receive().status, 200);
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("The sanitizer's allocator holds freed memory back on purpose");
+#endif
+        QVERIFY2(after - before < 100 * megabyte, qPrintable(QString::number(after / megabyte)));
+    }
+
     void servesAVisitorBesideAnIdleCrowd()
     {
         QVERIFY2(raiseOwnFileLimit() > 3100, "this process may not open enough files");

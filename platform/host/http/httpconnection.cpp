@@ -163,10 +163,16 @@ QByteArray Connection::ownAuthority() const
 
 void Connection::readBody(const beast::error_code &error, size_t)
 {
+    // A read may end well after the connection was dropped to make room.
+    if (closed)
+        return;
     if (error || finishing)
         return fail(error);
     if (parser->is_done())
         return handle();
+    owner.receiving(this, parser->get().body().size());
+    if (closed)
+        return;
     // The size of a read follows the buffer's capacity.
     buffer.reserve(buffer.max_size());
     stream.expires_at(std::min(SteadyClock::now() + limits.bodyPause, bodyDeadline));

@@ -17,6 +17,8 @@ public:
     public:
         /// It waits for a request, or for the client to leave, and may be dropped to make room.
         virtual void waiting(HttpConnection *connection) = 0;
+        /// It has received so many bytes of a body that has not ended, and may be dropped to make room.
+        virtual void receiving(HttpConnection *connection, size_t bodyBytes) = 0;
         /// It has a whole request, and owes its answer.
         virtual void busy(HttpConnection *connection) = 0;
         /// It has ended, and tells nothing more.

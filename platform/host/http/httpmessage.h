@@ -36,6 +36,8 @@ struct HttpLimits
 {
     quint32 headerBytes = 16 * 1024;
     quint32 bodyBytes = 16 * 1024 * 1024;
+    /// The bodies that are being received, together. Beyond it, those that wait the longest for their end make room.
+    quint64 bodiesBytes = 16 * quint64(bodyBytes);
     /// Connections held at once. Beyond it, those that wait the longest for a request make room.
     int connections = 1000;
     /// From the opening of a connection, or from its last answer, to the end of the next request's header.

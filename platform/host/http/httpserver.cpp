@@ -6,6 +6,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <algorithm>
 #include <list>
 #include <optional>
 #include <thread>
@@ -29,6 +30,7 @@ struct HttpServer::Private : HttpConnection::Owner
     {
         std::shared_ptr<HttpConnection> connection;
         std::optional<std::list<HttpConnection *>::iterator> place; ///< among those that wait
+        size_t bodyBytes = 0;                                       ///< of a body that it is receiving
     };
 
     void run();
@@ -37,12 +39,15 @@ struct HttpServer::Private : HttpConnection::Owner
     void admit(Tcp::socket socket);
     bool isFull() const { return connections.size() >= size_t(limits.connections); }
     void makeRoom();
+    void makeRoomForBodies();
+    void setBodyBytes(Entry &entry, size_t bytes);
     void resumeAccepting();
     void leaveWaiting(Entry &entry);
     void drain();
     void stopIfDrained();
 
     void waiting(HttpConnection *connection) override;
+    void receiving(HttpConnection *connection, size_t bodyBytes) override;
     void busy(HttpConnection *connection) override;
     void closed(HttpConnection *connection) override;
 
@@ -54,6 +59,8 @@ struct HttpServer::Private : HttpConnection::Owner
     Tcp::acceptor acceptor{context};
     asio::steady_timer timer{context};
     std::unordered_map<HttpConnection *, Entry> connections;
+    /// Of the bodies that are being received.
+    quint64 bodyBytes = 0;
     /// The connections that wait for a request, the longest waiting first.
     std::list<HttpConnection *> waitingOnes;
     /// Accepted while every connection was busy; it starts when one is done.
@@ -115,6 +122,26 @@ void HttpServer::Private::makeRoom()
     oldest->drop();
 }
 
+/// Drops the connections whose bodies have waited the longest for their end, until the others fit. A client that sends
+/// a large body slowly, or never ends it, would otherwise hold its memory.
+void HttpServer::Private::makeRoomForBodies()
+{
+    const auto hasBody = [this](HttpConnection *connection) { return connections.at(connection).bodyBytes > 0; };
+    while (bodyBytes > limits.bodiesBytes) {
+        const auto oldest = std::find_if(waitingOnes.begin(), waitingOnes.end(), hasBody);
+        if (oldest == waitingOnes.end())
+            return;
+        const std::shared_ptr<HttpConnection> dropped = connections.at(*oldest).connection;
+        dropped->drop();
+    }
+}
+
+void HttpServer::Private::setBodyBytes(Entry &entry, size_t bytes)
+{
+    bodyBytes = bodyBytes - entry.bodyBytes + bytes;
+    entry.bodyBytes = bytes;
+}
+
 void HttpServer::Private::resumeAccepting()
 {
     if (nextSocket && acceptor.is_open())
@@ -136,15 +163,24 @@ void HttpServer::Private::waiting(HttpConnection *connection)
     resumeAccepting();
 }
 
+void HttpServer::Private::receiving(HttpConnection *connection, size_t bodyBytes)
+{
+    setBodyBytes(connections.at(connection), bodyBytes);
+    makeRoomForBodies();
+}
+
 void HttpServer::Private::busy(HttpConnection *connection)
 {
-    leaveWaiting(connections[connection]);
+    Entry &entry = connections.at(connection);
+    leaveWaiting(entry);
+    setBodyBytes(entry, 0);
 }
 
 void HttpServer::Private::closed(HttpConnection *connection)
 {
     if (const auto entry = connections.find(connection); entry != connections.end()) {
         leaveWaiting(entry->second);
+        setBodyBytes(entry->second, 0);
         connections.erase(entry);
     }
     resumeAccepting();
