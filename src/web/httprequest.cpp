@@ -68,6 +68,9 @@ QUrl forwardedUrl(QUrl url, const HeaderMap &headers)
     }
     if (headers.contains("x-forwarded-port"))
         url.setPort(headers["x-forwarded-port"].toUShort());
+    // Links name no port where the scheme's own is meant.
+    if (url.port() == (url.scheme() == QLatin1String("https") ? 443 : 80))
+        url.setPort(-1);
     return url;
 }
 

@@ -35,7 +35,8 @@ private slots:
         // Without a port of its own, the proxy's name carries its port, or else the scheme's.
         for (const auto &[host, address] :
              {std::pair{"outer.example:8443", "https://outer.example:8443"},
-              std::pair{"outer.example", "https://outer.example"}, std::pair{"[::1]:8443", "https://[::1]:8443"}}) {
+              std::pair{"outer.example", "https://outer.example"}, std::pair{"[::1]:8443", "https://[::1]:8443"},
+              std::pair{"outer.example:443", "https://outer.example"}}) {
             const QStringList proxied{"X-Forwarded-Proto: https", QString("X-Forwarded-Host: %1").arg(host)};
             QCOMPARE(HttpRequest("GET", QUrl("http://inner:8080/tovik"), proxied, {}).url.toString(QUrl::RemovePath),
                      address);
