@@ -55,8 +55,23 @@ QVariantList itemsUntil(uint uid, uint iid, const QVector<FundDay> &days, int ye
     return items;
 }
 
+/// The year of the person's last record of the type or move of its fund, or `year` if that is later. Nothing after a
+/// failure.
+std::optional<int> lastYearWritten(const QSqlDatabase &db, uint iid, uint uid, int year)
+{
+    const QVariant last = Sql(db, label).value(
+        "SELECT GREATEST(COALESCE((SELECT MAX(`from`) FROM atten_data WHERE uid = ? AND iid = ? AND del = 0), "
+        "0), COALESCE((SELECT MAX(m.day) FROM funds_move m JOIN funds f ON f.fid = m.fid "
+        "WHERE f.iid = ? AND m.uid = ?), 0))",
+        uid, iid, iid, uid);
+    if (!last.isValid())
+        return std::nullopt;
+    return qMax(year, TOVIK::dateFromTs(last.toUInt()).year());
+}
+
 /// The lowest balance at the end of each year from that of the first absence to that of `end`. A year of a yearly fund
-/// does not lend to the next, so an absence across the turn of a year must fit both.
+/// does not lend to the next, so an absence across the turn of a year must fit both. Any other fund lends what is left
+/// to the later years, so it must also hold at the end of each year that has absences or moves already.
 std::optional<int> lowestBalance(FundsRepository &repository, uint iid, uint uid, const QVector<FundAbsence> &absences,
                                  qint64 end)
 {
@@ -64,7 +79,13 @@ std::optional<int> lowestBalance(FundsRepository &repository, uint iid, uint uid
     for (const FundAbsence &absence : absences)
         firstDay = qMin(firstDay, absence.from);
     const int firstYear = TOVIK::dateFromTs(firstDay).year();
-    const int lastYear = qMax(firstYear, TOVIK::dateFromTs(end).year());
+    int lastYear = qMax(firstYear, TOVIK::dateFromTs(end).year());
+    if (!repository.annulsYearly(iid)) {
+        const std::optional<int> written = lastYearWritten(repository.connection(), iid, uid, lastYear);
+        if (!written)
+            return std::nullopt;
+        lastYear = *written;
+    }
     const auto days = countedFundDays(repository.connection(), iid, uid, absences, newYear(lastYear + 1));
     if (!days)
         return std::nullopt;

@@ -31,6 +31,8 @@ public:
     virtual void setDatabase(const QSqlDatabase &source, bool clone);
     /// The connection in use.
     const QSqlDatabase &connection() const { return db; }
+    /// Whether the fund of the interruption type starts each year anew, as far as init() has seen.
+    bool annulsYearly(uint iid) const { return annulFids.contains(iidFidMap.value(iid)); }
 
     /// Adds the fund of an interruption type, or changes the one that it has. Returns its id, 0 when it clashes with
     /// another row, or addFundFailed.

@@ -133,6 +133,38 @@ private slots:
         QTEST(check(absences, days.last()).balances[Boris], "balance");
     }
 
+    void aFundThatLendsToTheNextYearCountsTheLaterYears_data()
+    {
+        QTest::addColumn<QStringList>("laterDays");
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<int>("balance");
+        QTest::newRow("a calculated day of the next year") << QStringList{"2025-02-03"} << true << 0;
+        QTest::newRow("two calculated days of the next year")
+            << QStringList{"2025-02-03", "2025-02-04"} << true << -100;
+        QTest::newRow("a written day two years on") << QStringList{"2026-02-03"} << false << 0;
+        QTest::newRow("two written days two years on") << QStringList{"2026-02-03", "2026-02-04"} << false << -100;
+    }
+
+    void aFundThatLendsToTheNextYearCountsTheLaterYears()
+    {
+        QFETCH(QStringList, laterDays);
+        QFETCH(bool, calculated);
+        // Boris has two days, and leave of later years is already his.
+        db.addBalance(Boris, Vacation, 202401, 200);
+        if (!calculated)
+            db.exec("UPDATE people SET lastCalc = ? WHERE uid = ?", {at("2024-06-14"), Boris});
+        for (const QString &day : laterDays) {
+            if (calculated) {
+                db.addMove(Boris, Vacation, day, -100);
+                continue;
+            }
+            db.insert("atten_data",
+                      {{"uid", Boris}, {"iid", Vacation}, {"from", at(day + " 08:00")}, {"duration", hm(8)}});
+            db.insert("plan", {{"uid", Boris}, {"day", at(day)}, {"fond", hm(8)}});
+        }
+        QTEST(check({dayOff(Boris, "2024-07-01 08:00")}).balances[Boris], "balance");
+    }
+
     void countsThePeopleWhoWouldOverdraw()
     {
         const FundCheck result =
