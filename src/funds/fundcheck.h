@@ -43,6 +43,7 @@ bool isFundProtected(const QSqlDatabase &db, uint iid);
 
 /// Tests absences of one interruption type, of any people and in any order, against the type's fund: would each person
 /// still have 0 or more at the end of the year in which `end` lies, and of each year before it that the absences reach?
+/// A fund without yearly annulment must also hold at the end of each later year that has records or moves of it.
 /// A day counts by all its records of the type once the absences are stored, and so does a day that the attendance
 /// calculation has still to do: what is written counts before it is calculated. It is a test, not a reservation.
 ///

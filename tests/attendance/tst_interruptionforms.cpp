@@ -193,6 +193,24 @@ private slots:
         QCOMPARE(records(), (QStringList{"11. 08:00|480|1|0|0", "12. 08:00|240|3|1|0"}));
     }
 
+    void wholeDayOfAShiftTheGroupLacksDrawsOnTheDaysFund_data()
+    {
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("a day left") << 100 << created;
+        QTest::newRow("a hundredth short") << 99 << QStringList{notCreated[0] + " - stav fondu nemôže byť záporný"};
+    }
+
+    void wholeDayOfAShiftTheGroupLacksDrawsOnTheDaysFund()
+    {
+        QFETCH(int, balance);
+        // Measured by the reference value, the record fills the day of the group's first shift.
+        site.db.exec("UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = ?", {hm(8)});
+        site.db.exec("UPDATE inters SET durat = 0");
+        protectLeave(balance);
+        QTEST(save({{"allDay", 1}, {"shift", "9_0"}}), "messages");
+    }
+
     void aDayCountsAsAWhole_data()
     {
         QTest::addColumn<bool>("edit");

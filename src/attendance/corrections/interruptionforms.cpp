@@ -12,7 +12,7 @@ struct InterruptionSpan
     uint day = 0; ///< that it belongs to; in a night shift it may begin on the next one
     uint from = 0;
     uint duration = 0;
-    /// An all-day record is measured by a shift, which then gives the day its fund.
+    /// An all-day record is measured by a shift, which then gives the day its fund if the group has it.
     std::optional<PlanRecord> shiftPlan = std::nullopt;
     bool plansTheDay = false; ///< the group has that shift
     uint storedId = 0;        ///< the record that an edit keeps the span of
@@ -172,8 +172,9 @@ bool WebWorker::fundCovers(uint iid, const InterruptionSpan &span) const
     if (!isFundProtected(database, iid))
         return true;
 
-    const PlanRecord plan = span.shiftPlan ? *span.shiftPlan : dbLoadPlan(uid, span.day);
-    const uint dayFund = span.shiftPlan || plan.day ? plan.fond : firstShiftFund(DBHelper::loadGroup(uid, true));
+    // A shift that the group lacks plans nothing, and the record then draws on the day as it is planned already.
+    const PlanRecord plan = span.plansTheDay ? *span.shiftPlan : dbLoadPlan(uid, span.day);
+    const uint dayFund = span.plansTheDay || plan.day ? plan.fond : firstShiftFund(DBHelper::loadGroup(uid, true));
     const FundCheck check = checkNegativeFund(database, iid, {{uid, span.from, span.duration, dayFund, span.storedId}},
                                               qint64(span.from) + span.duration, debugLevel);
     for (const auto &[person, balance] : check.balances)
