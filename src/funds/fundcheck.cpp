@@ -55,45 +55,67 @@ QVariantList itemsUntil(uint uid, uint iid, const QVector<FundDay> &days, int ye
     return items;
 }
 
-/// The year of the person's last record of the type or move of its fund, or `year` if that is later. Nothing after a
-/// failure.
-std::optional<int> lastYearWritten(const QSqlDatabase &db, uint iid, uint uid, int year)
+/// The year of each person's last record of the type or move of its fund, where he has one. Nothing after a failure.
+std::optional<std::map<uint, int>> lastYearsWritten(const QSqlDatabase &db, uint iid, const QList<uint> &uids)
 {
-    const QVariant last = Sql(db, label).value(
-        "SELECT GREATEST(COALESCE((SELECT MAX(`from`) FROM atten_data WHERE uid = ? AND iid = ? AND del = 0), "
-        "0), COALESCE((SELECT MAX(m.day) FROM funds_move m JOIN funds f ON f.fid = m.fid "
-        "WHERE f.iid = ? AND m.uid = ?), 0))",
-        uid, iid, iid, uid);
-    if (!last.isValid())
+    SqlResult row = Sql(db, label).exec(
+        "SELECT uid, MAX(`from`) FROM atten_data WHERE uid IN (?) AND iid = ? AND del = 0 GROUP BY uid "
+        "UNION ALL SELECT m.uid, MAX(m.day) FROM funds_move m JOIN funds f ON f.fid = m.fid "
+        "WHERE m.uid IN (?) AND f.iid = ? GROUP BY m.uid",
+        uids, iid, uids, iid);
+    if (!row)
         return std::nullopt;
-    return qMax(year, TOVIK::dateFromTs(last.toUInt()).year());
+    std::map<uint, int> years;
+    while (row.next()) {
+        const int year = TOVIK::dateFromTs(row.value(1).toUInt()).year();
+        int &last = years.try_emplace(row.value(0).toUInt(), year).first->second;
+        last = qMax(last, year);
+    }
+    return years;
 }
 
-/// The lowest balance at the end of each year from that of the first absence to that of `end`. A year of a yearly fund
-/// does not lend to the next, so an absence across the turn of a year must fit both. Any other fund lends what is left
-/// to the later years, so it must also hold at the end of each year that has absences or moves already.
-std::optional<int> lowestBalance(FundsRepository &repository, uint iid, uint uid, const QVector<FundAbsence> &absences,
-                                 qint64 end)
+/// The years whose ends a person's balance is tested at.
+struct Years
 {
-    uint firstDay = absences.first().from;
-    for (const FundAbsence &absence : absences)
-        firstDay = qMin(firstDay, absence.from);
-    const int firstYear = TOVIK::dateFromTs(firstDay).year();
-    int lastYear = qMax(firstYear, TOVIK::dateFromTs(end).year());
-    if (!repository.annulsYearly(iid)) {
-        const std::optional<int> written = lastYearWritten(repository.connection(), iid, uid, lastYear);
-        if (!written)
-            return std::nullopt;
-        lastYear = *written;
-    }
-    const auto days = countedFundDays(repository.connection(), iid, uid, absences, newYear(lastYear + 1));
-    if (!days)
+    int first = 0;
+    int last = 0;
+};
+
+/// From that of the first absence to that of `end`. A year of a yearly fund does not lend to the next, so an absence
+/// across the turn of a year must fit both. Any other fund lends what is left to the later years, so it must also hold
+/// at the end of each year that has absences or moves already.
+std::optional<std::map<uint, Years>> yearsToTest(FundsRepository &repository, uint iid,
+                                                 const std::map<uint, QVector<FundAbsence>> &people, qint64 end)
+{
+    QList<uint> uids;
+    for (const auto &person : people)
+        uids.append(person.first);
+    std::optional<std::map<uint, int>> written;
+    if (!repository.annulsYearly(iid) && !(written = lastYearsWritten(repository.connection(), iid, uids)))
         return std::nullopt;
 
+    std::map<uint, Years> years;
+    for (const auto &[uid, absences] : people) {
+        uint firstDay = absences.first().from;
+        for (const FundAbsence &absence : absences)
+            firstDay = qMin(firstDay, absence.from);
+        Years &own = years[uid];
+        own.first = TOVIK::dateFromTs(firstDay).year();
+        own.last = qMax(own.first, TOVIK::dateFromTs(end).year());
+        if (written && written->count(uid))
+            own.last = qMax(own.last, written->at(uid));
+    }
+    return years;
+}
+
+/// The lowest balance at the end of the years.
+std::optional<int> lowestBalance(FundsRepository &repository, uint iid, uint uid, const QVector<FundDay> &days,
+                                 const Years &years)
+{
     std::optional<int> lowest;
-    for (int year = firstYear; year <= lastYear; ++year) {
+    for (int year = years.first; year <= years.last; ++year) {
         int balance = 0;
-        if (!repository.getFundStatus4AttenData(itemsUntil(uid, iid, *days, year),
+        if (!repository.getFundStatus4AttenData(itemsUntil(uid, iid, days, year),
                                                 FundTime::monthOf(year, FundTime::December), balance))
             return std::nullopt;
         lowest = qMin(balance, lowest.value_or(balance));
@@ -139,8 +161,16 @@ FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsenc
     repository.setDatabase(db, true);
     repository.init();
 
+    const auto years = yearsToTest(repository, iid, people, end);
+    std::map<uint, FundPerson> counted;
+    if (years) {
+        for (const auto &[uid, own] : people)
+            counted[uid] = {own, newYear(years->at(uid).last + 1)};
+    }
+    const auto days = years ? countedFundDays(repository.connection(), iid, counted) : std::nullopt;
     for (const auto &[uid, own] : people) {
-        const std::optional<int> balance = lowestBalance(repository, iid, uid, own, end);
+        const std::optional<int> balance =
+            days ? lowestBalance(repository, iid, uid, days->at(uid), years->at(uid)) : std::nullopt;
         if (!balance) {
             check.outcome = FundCheck::Failed;
             ++check.refusedPeople;

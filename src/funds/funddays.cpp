@@ -29,23 +29,53 @@ struct Uncalculated
     }
 };
 
-std::optional<Uncalculated> loadUncalculated(const Sql &sql, uint uid, qint64 until)
+/// Of each person, from the marks of the days before `until`.
+std::optional<std::map<uint, Uncalculated>> loadUncalculated(const Sql &sql, const QList<uint> &uids, qint64 until)
 {
     SqlResult row =
-        sql.exec("SELECT p.lastCalc, a.`date`, a.`lock` FROM people p LEFT JOIN atten a ON a.uid = p.uid "
+        sql.exec("SELECT p.uid, p.lastCalc, a.`date`, a.`lock` FROM people p LEFT JOIN atten a ON a.uid = p.uid "
                  "AND a.`date` < ? AND (a.`lock` = 0 AND a.ok = -1 OR a.`lock` != 0 AND a.`date` > p.lastCalc) "
-                 "WHERE p.uid = ?",
-                 until, uid);
+                 "WHERE p.uid IN (?)",
+                 until, uids);
     if (!row)
         return std::nullopt;
-    Uncalculated days;
+    std::map<uint, Uncalculated> people;
     while (row.next()) {
-        days.lastCalc = row.value(0).toLongLong();
-        if (!row.value(1).isNull())
-            (row.value(2).toUInt() ? days.locked : days.marked).insert(row.value(1).toUInt());
+        Uncalculated &days = people[row.value(0).toUInt()];
+        days.lastCalc = row.value(1).toLongLong();
+        if (!row.value(2).isNull())
+            (row.value(3).toUInt() ? days.locked : days.marked).insert(row.value(2).toUInt());
     }
-    return days;
+    return people;
 }
+
+/// What one person's absences put in place of the stored records and moves.
+struct Written
+{
+    std::map<uint, FundDay> days;
+    QSet<uint> replacedIds;
+    QSet<uint> replacedStarts;
+    QSet<uint> measured; ///< the days whose fund the writer or the plan gives
+    Uncalculated uncalculated;
+    qint64 first = 0; ///< the first day to read
+    qint64 until = 0;
+
+    Written(const FundPerson &person, const Uncalculated &uncalculated)
+        : uncalculated(uncalculated)
+        , first(uncalculated.firstDay())
+        , until(person.until)
+    {
+        for (const FundAbsence &absence : person.absences) {
+            const uint day = TOVIK::midnightFromTs(absence.from);
+            FundDay &counted = days.try_emplace(day, FundDay{day, 0, absence.fond}).first->second;
+            counted.time += absence.duration;
+            replacedIds.insert(absence.replaces);
+            replacedStarts.insert(absence.from);
+            measured.insert(day);
+            first = qMin<qint64>(first, day);
+        }
+    }
+};
 
 /// That of the group's first shift, as the writers measure a day without a plan. A day without time needs none. False
 /// after a failure.
@@ -65,59 +95,73 @@ bool fillDayFundsFromShifts(uint uid, std::map<uint, FundDay> &days, const QSet<
 
 } // namespace
 
-std::optional<QVector<FundDay>> countedFundDays(const QSqlDatabase &db, uint iid, uint uid,
-                                                const QVector<FundAbsence> &absences, qint64 until)
+std::optional<std::map<uint, QVector<FundDay>>> countedFundDays(const QSqlDatabase &db, uint iid,
+                                                                const std::map<uint, FundPerson> &people)
 {
     const Sql sql(db, label);
-    const std::optional<Uncalculated> uncalculated = loadUncalculated(sql, uid, until);
+    QList<uint> uids;
+    qint64 until = 0;
+    for (const auto &[uid, person] : people) {
+        uids.append(uid);
+        until = qMax(until, person.until);
+    }
+    const std::optional<std::map<uint, Uncalculated>> uncalculated = loadUncalculated(sql, uids, until);
     if (!uncalculated)
         return std::nullopt;
 
-    std::map<uint, FundDay> days;
-    QSet<uint> replacedIds;
-    QSet<uint> replacedStarts;
-    QSet<uint> measured; ///< the days whose fund the writer or the plan gives
-    qint64 first = uncalculated->firstDay();
-    for (const FundAbsence &absence : absences) {
-        const uint day = TOVIK::midnightFromTs(absence.from);
-        FundDay &counted = days.try_emplace(day, FundDay{day, 0, absence.fond}).first->second;
-        counted.time += absence.duration;
-        replacedIds.insert(absence.replaces);
-        replacedStarts.insert(absence.from);
-        measured.insert(day);
-        first = qMin<qint64>(first, day);
+    std::map<uint, Written> written;
+    QStringList records;
+    QStringList moves;
+    QVariantList recordValues{iid};
+    QVariantList moveValues{iid, FundMoveRecord::Daily};
+    for (const auto &[uid, person] : people) {
+        const Written &own =
+            written.try_emplace(uid, person, uncalculated->count(uid) ? uncalculated->at(uid) : Uncalculated{})
+                .first->second;
+        records += "d.uid = ? AND d.`from` >= ? AND d.`from` < ?";
+        recordValues << uid << own.first << own.until;
+        moves += "m.uid = ? AND m.day >= ? AND m.day < ?";
+        moveValues << uid << own.first << own.until;
     }
 
     // A day that the calculation has yet to do loses its stored move also when it has no record any more. Such a move
     // comes as a row without a record id.
-    SqlResult row =
-        sql.exec("SELECT d.id, d.`from`, d.duration, p.fond FROM atten_data d "
-                 "LEFT JOIN plan p ON p.uid = d.uid AND p.day = midnightFromTs(d.`from`) AND p.del = 0 "
-                 "WHERE d.uid = ? AND d.iid = ? AND d.del = 0 AND d.`from` >= ? AND d.`from` < ? "
-                 "UNION ALL SELECT 0, m.day, 0, NULL FROM funds_move m JOIN funds f ON f.fid = m.fid "
-                 "WHERE f.iid = ? AND m.uid = ? AND m.type = ? AND m.locked = 0 AND m.day >= ? AND m.day < ?",
-                 uid, iid, first, until, iid, uid, FundMoveRecord::Daily, first, until);
+    SqlResult row = sql.execWith(
+        "SELECT d.uid, d.id, d.`from`, d.duration, p.fond FROM atten_data d "
+        "LEFT JOIN plan p ON p.uid = d.uid AND p.day = midnightFromTs(d.`from`) AND p.del = 0 "
+        "WHERE d.iid = ? AND d.del = 0 AND (("
+            + records.join(") OR (")
+            + ")) UNION ALL SELECT m.uid, 0, m.day, 0, NULL FROM funds_move m JOIN funds f ON f.fid = m.fid "
+              "WHERE f.iid = ? AND m.type = ? AND m.locked = 0 AND (("
+            + moves.join(") OR (") + "))",
+        recordValues + moveValues);
     if (!row)
         return std::nullopt;
     while (row.next()) {
-        const uint id = row.value(0).toUInt();
-        const uint from = row.value(1).toUInt();
+        const uint uid = row.value(0).toUInt();
+        const uint id = row.value(1).toUInt();
+        const uint from = row.value(2).toUInt();
         const uint day = TOVIK::midnightFromTs(from);
-        if ((id && (replacedIds.contains(id) || replacedStarts.contains(from)))
-            || !(days.count(day) || uncalculated->contains(day)))
+        Written &own = written.at(uid);
+        if ((id && (own.replacedIds.contains(id) || own.replacedStarts.contains(from)))
+            || !(own.days.count(day) || own.uncalculated.contains(day)))
             continue;
-        days.try_emplace(day, FundDay{day, 0, 0}).first->second.time += row.value(2).toLongLong();
-        if (!row.value(3).isNull() && !measured.contains(day)) {
-            days[day].dayFund = row.value(3).toUInt();
-            measured.insert(day);
+        FundDay &counted = own.days.try_emplace(day, FundDay{day, 0, 0}).first->second;
+        counted.time += row.value(3).toLongLong();
+        if (!row.value(4).isNull() && !own.measured.contains(day)) {
+            counted.dayFund = row.value(4).toUInt();
+            own.measured.insert(day);
         }
     }
-    if (!fillDayFundsFromShifts(uid, days, measured))
-        return std::nullopt;
 
-    QVector<FundDay> ordered;
-    ordered.reserve(int(days.size()));
-    for (const auto &[day, counted] : days)
-        ordered.append(counted);
-    return ordered;
+    std::map<uint, QVector<FundDay>> counted;
+    for (auto &[uid, own] : written) {
+        if (!fillDayFundsFromShifts(uid, own.days, own.measured))
+            return std::nullopt;
+        QVector<FundDay> &ordered = counted[uid];
+        ordered.reserve(int(own.days.size()));
+        for (const auto &[day, days] : own.days)
+            ordered.append(days);
+    }
+    return counted;
 }

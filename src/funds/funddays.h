@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QVector>
 
+#include <map>
 #include <optional>
 
 /// A day of one person in one interruption type, as the negative-fund check counts it in place of the day's stored
@@ -16,11 +17,19 @@ struct FundDay
     uint dayFund = 0; ///< seconds, by which the time becomes days
 };
 
+/// What the check counts of one person: the absences to be written, and the end of the days to count.
+struct FundPerson
+{
+    QVector<FundAbsence> absences;
+    qint64 until = 0;
+};
+
 /// The days whose stored moves do not tell what the fund will hold once the attendance calculation has run: each day
 /// that the absences touch, with the records that they leave in place, and each day that the calculation has yet to
 /// reach or to do again, by its records alone. An absence takes the place of the record that it replaces and of one
-/// with the same start. The days lie before `until`, the earliest first.
+/// with the same start. The days of each person lie before his `until`, the earliest first. The people are read
+/// together, in a few statements for all of them.
 ///
 /// `db` must see what other connections have committed. Nothing after a failure.
-std::optional<QVector<FundDay>> countedFundDays(const QSqlDatabase &db, uint iid, uint uid,
-                                                const QVector<FundAbsence> &absences, qint64 until);
+std::optional<std::map<uint, QVector<FundDay>>> countedFundDays(const QSqlDatabase &db, uint iid,
+                                                                const std::map<uint, FundPerson> &people);
