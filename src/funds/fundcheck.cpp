@@ -24,16 +24,6 @@ std::map<uint, QVector<FundAbsence>> byPerson(const QVector<FundAbsence> &absenc
     return people;
 }
 
-/// Holds the people's rows until the caller's transaction ends. Whoever checks one of them meanwhile waits, and then
-/// finds what this write has stored.
-bool lockPeople(const QSqlDatabase &db, const std::map<uint, QVector<FundAbsence>> &people)
-{
-    QList<uint> uids;
-    for (const auto &person : people)
-        uids.append(person.first);
-    return bool(Sql(db, label).exec("SELECT uid FROM people WHERE uid IN (?) ORDER BY uid FOR UPDATE", uids));
-}
-
 qint64 newYear(int year)
 {
     return TOVIK::midnightFromDate({year, FundTime::January, 1});
@@ -125,6 +115,11 @@ std::optional<int> lowestBalance(FundsRepository &repository, uint iid, uint uid
 
 } // namespace
 
+bool holdPeople(const QSqlDatabase &db, const QList<uint> &uids)
+{
+    return bool(Sql(db, label).exec("SELECT uid FROM people WHERE uid IN (?) ORDER BY uid FOR UPDATE", uids));
+}
+
 FundAbsence FundAbsence::fromMap(const QVariantMap &record)
 {
     return {record["uid"].toUInt(), record["from"].toUInt(), record["duration"].toUInt(), record["fond"].toUInt()};
@@ -148,7 +143,10 @@ FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsenc
     }
 
     const auto people = byPerson(absences);
-    if (!lockPeople(db, people)) {
+    QList<uint> uids;
+    for (const auto &person : people)
+        uids.append(person.first);
+    if (!holdPeople(db, uids)) {
         check.outcome = FundCheck::Failed;
         check.refusedPeople = int(people.size());
         return check;

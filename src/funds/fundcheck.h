@@ -37,6 +37,11 @@ struct FundCheck
     bool passed() const { return outcome == Passed; }
 };
 
+/// Locks the people's rows until the caller's transaction ends, as checkNegativeFund() does: whoever holds one of them
+/// meanwhile is waited for. A writer that takes them before it reads what it writes by sees what the others have
+/// stored. False after a failure.
+bool holdPeople(const QSqlDatabase &db, const QList<uint> &uids);
+
 /// Whether the interruption type has a fund that must not go negative. checkNegativeFund() asks this itself; ask first
 /// only to save building the absences.
 bool isFundProtected(const QSqlDatabase &db, uint iid);

@@ -149,11 +149,13 @@ int WebWorker::dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString
         setMessage(tr("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!"), Message::Error);
     }
 
+    // Held until the records are committed, the people's days are measured and checked as the others left them.
+    Transaction transaction(database);
+    if (!transaction || !holdPeople(database, selection.people()))
+        return 0;
     const AllDayWrite write = prepareWrite(database, selection, type, group, shift);
     if (write.records.isEmpty())
         return needsRequests ? refused : 0;
-    // The fund check holds the people until their records are committed.
-    Transaction transaction(database);
     if (!fundsAllow(iid, write))
         return refused;
     const int changed = dbSaveAllDayInter(write);
