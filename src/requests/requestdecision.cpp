@@ -1,3 +1,4 @@
+#include "fundcheck.h"
 #include "requestfund.h"
 #include "requestmarkup.h"
 #include "requestsrepository.h"
@@ -116,6 +117,11 @@ bool WebWorker::decideRequest(RequestsRepository &repository, const RequestRecor
                               Transaction &transaction)
 {
     const Decision decision = *decisionOf(post["status"].toString());
+    // Held before anything is written, as every writer of absences takes people first.
+    if (!holdPeople(database, {rec.uid})) {
+        setMessage(failureMessage(decision, RequestsRepository::tr("Zlyhal zápis do databázy")), Message::Error);
+        return true;
+    }
     if (decision.letter == RequestStatus::Approved && rec.status == RequestStatus::New) {
         const short fundCheck = checkRequestFund(repository, rec, "processRequestStatementForm");
         if (fundCheck != RequestFund::Passed) {

@@ -191,6 +191,41 @@ private slots:
         QCOMPARE(absences(db), first);
     }
 
+    void anApprovalWaitsForAWriteThatHoldsThePerson()
+    {
+        for (const char *day : {"2024-03-20", "2024-03-21"})
+            db.insert("atten", {{"uid", 7}, {"date", at(day)}});
+        // A larger write of protected absences holds person 7, and marks his days once the approval waits.
+        std::promise<void> holding;
+        const std::unique_ptr<QThread> rival(QThread::create([&] {
+            {
+                const QSqlDatabase own = QSqlDatabase::cloneDatabase(db.name(), "rival");
+                openConnection(own);
+                const Sql sql(own, "rival:");
+                Transaction transaction(own);
+                sql.exec("SELECT uid FROM people WHERE uid = 7 FOR UPDATE");
+                for (int day = 1; day <= 40; ++day)
+                    sql.exec("INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (8, 3, ?, 60)", day * 86400);
+                holding.set_value();
+                const QString waiting = "SELECT COUNT(*) FROM information_schema.processlist WHERE db = DATABASE() "
+                                        "AND id != CONNECTION_ID() AND info LIKE '%people%' AND time_ms > 200";
+                std::ignore = QTest::qWaitFor([&] { return sql.value(waiting).toBool(); }, 30000);
+                sql.exec("UPDATE atten SET ok = -1 WHERE uid = 7");
+                std::ignore = transaction.commit();
+            }
+            QSqlDatabase::removeDatabase("rival");
+        }));
+        rival->start();
+        Visitor boss = site.admin(2);
+        holding.get_future().wait();
+        const Response page = decide(boss, rid, "A");
+        rival->wait();
+
+        QCOMPARE(page.messages().value(0), "info: Žiadanka bola potvrdená");
+        QCOMPARE(status(), "A");
+        QCOMPARE(db.count("atten_data", "uid = 7"), 2);
+    }
+
     void refusesWhatIsNoDecision()
     {
         Visitor boss = site.admin(2);

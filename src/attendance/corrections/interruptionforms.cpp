@@ -136,8 +136,11 @@ bool WebWorker::processInterForm(const QVariantMap &post)
         qCritical("No duration!");
         return refuse(tr("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
     }
-    // The fund check holds the person until the record is committed.
+    // Held until the record is committed, as every writer of absences takes people first: the fund check then sees the
+    // others' records, and no lock is taken in the other order.
     Transaction transaction(database);
+    if (!holdPeople(database, {uid}))
+        return refuse(failure);
     if (!fundCovers(iid, *span))
         return refuse(failure + " - " + tr("stav fondu nemôže byť záporný"));
 
