@@ -1,4 +1,5 @@
 #include <QByteArray>
+#include <QCalendar>
 
 namespace {
 
@@ -10,6 +11,10 @@ void prepareEnvironment()
     qputenv("LANG", "en_IE.UTF-8");
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_MONETARY", "LC_NUMERIC", "LC_TIME"})
         qunsetenv(name);
+    // Qt 5 makes its Gregorian calendar when a date is first written or read, without a lock. Threads that do that at
+    // once, as the writers of a test do with their first date, can get an invalid calendar and so an empty text, or
+    // crash. Made here, before any thread, it is there for all of them.
+    QCalendar();
 }
 
 } // namespace
