@@ -75,8 +75,9 @@ public:
     QString stopAndReport()
     {
         stop();
-        return QString("after %1 writes, status %2: %3")
+        return QString("after %1 writes of %2, status %3: %4")
             .arg(successes.load())
+            .arg(QString::fromUtf8(form))
             .arg(answer.status)
             .arg(visibleText(answer.body));
     }
@@ -95,7 +96,7 @@ private:
             client.post("/tovik/login", "wasLogin=ok&loginPwd=demo&loginID=" + number).cookie("token");
         const QByteArrayList login{"Cookie: lng=SK; token=" + token};
         const QByteArray day = Clock::today().addDays(2).toString(Qt::ISODate).toUtf8();
-        const QByteArray form = "formName=requestForm&iid=4&segment=2&timeFrom=08:00&timeTo=09:00&day2=" + day;
+        form = "formName=requestForm&iid=4&segment=2&timeFrom=08:00&timeTo=09:00&day2=" + day;
         for (int attempt = 0; !stopping; ++attempt) {
             const QByteArray reason = "attempt-" + number + '-' + QByteArray::number(attempt) + '.';
             answer = client.post("/tovik/requests/add", form + "&reason=" + reason, login);
@@ -110,6 +111,7 @@ private:
         }
     }
 
+    QByteArray form;   ///< without the reason
     HttpAnswer answer; ///< the latest
     std::atomic<bool> stopping = false;
     std::thread thread;
