@@ -3,6 +3,7 @@
 #include "dbmanager.h"
 #include "webworker.h"
 
+#include <QCalendar>
 #include <QDateTime>
 #include <QLocale>
 
@@ -21,6 +22,9 @@ QDateTime buildMoment()
 WEB::WEB(QObject *parent)
     : QObject(parent)
 {
+    // Qt makes its Gregorian calendar on first use, without a lock: workers that write their first dates at once could
+    // get an invalid one, and an empty text, or crash. The host loads the plugin before it starts them.
+    QCalendar();
     connect(&terminalTimer, &QTimer::timeout, this, &WEB::checkTerminal);
     terminalTimer.start(terminalIntervalMs);
 }
