@@ -81,7 +81,7 @@ QByteArray WebWorker::readTemporaryFile(const QString &name, const QDateTime &ex
         warnUnreadable(name);
         return {};
     }
-    entry->second.expiry = uint(expiry.toSecsSinceEpoch());
+    tmpFileExpiry.insert(name, uint(expiry.toSecsSinceEpoch()));
     entry->second.fetched = true;
     return file.readAll();
 }
@@ -91,8 +91,8 @@ QString WebWorker::publishTemporaryFile(std::unique_ptr<QTemporaryFile> file)
     const QString name = QFileInfo(file->fileName()).fileName();
     file->close();
     dropOldestUnfetchedFile(loginToken);
-    const uint expiry = uint(Clock::seconds() + temporaryFileSeconds);
-    tmpFiles[name] = {std::move(file), loginToken, ++tmpFilesMade, expiry, false};
+    tmpFiles[name] = {std::move(file), loginToken, ++tmpFilesMade, false};
+    tmpFileExpiry.insert(name, uint(Clock::seconds() + temporaryFileSeconds));
     return productFolder + (temporaryFolder + name);
 }
 
@@ -111,19 +111,21 @@ void WebWorker::dropOldestUnfetchedFile(const QString &token)
     if (unfetched < unfetchedFilesPerLogin)
         return;
     trace(2, "WebWorker:: deleting temporary file '%s'", qUtf8Printable(oldest->first));
+    tmpFileExpiry.remove(oldest->first);
     tmpFiles.erase(oldest);
 }
 
 void WebWorker::deleteExpiredFiles()
 {
-    trace(1, "WebWorker::deleteExpiredFiles() - count: %i", int(tmpFiles.size()));
+    trace(1, "WebWorker::deleteExpiredFiles() - count: %i", tmpFileExpiry.size());
     const qint64 now = Clock::seconds();
-    for (auto entry = tmpFiles.begin(); entry != tmpFiles.end();) {
-        if (entry->second.expiry >= now) {
-            ++entry;
+    for (auto expiry = tmpFileExpiry.begin(); expiry != tmpFileExpiry.end();) {
+        if (*expiry >= now) {
+            ++expiry;
             continue;
         }
-        trace(2, "WebWorker:: deleting temporary file '%s'", qUtf8Printable(entry->first));
-        entry = tmpFiles.erase(entry);
+        trace(2, "WebWorker:: deleting temporary file '%s'", qUtf8Printable(expiry.key()));
+        tmpFiles.erase(expiry.key());
+        expiry = tmpFileExpiry.erase(expiry);
     }
 }

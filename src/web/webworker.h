@@ -589,10 +589,11 @@ private:
         std::unique_ptr<QTemporaryFile> file;
         QString loginToken; ///< of the login that it was made for
         quint64 serial = 0; ///< in the order in which they were made
-        uint expiry = 0;    ///< Unix seconds: an hour after it was made, or after its last download
         bool fetched = false;
     };
     std::map<QString, TemporaryFile> tmpFiles;
+    /// Unix seconds by file name: an hour after the file was made, or after its last download.
+    QHash<QString, uint> tmpFileExpiry;
     quint64 tmpFilesMade = 0;
     QTimer expiredFilesTimer{this};
 };
