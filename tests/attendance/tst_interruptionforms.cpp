@@ -1,9 +1,5 @@
-#include "connection.h"
 #include "recordingsite.h"
-#include "sql.h"
-#include "transaction.h"
-
-#include <future>
+#include "rivalwrite.h"
 
 class TestInterruptionForms : public QObject
 {
@@ -218,29 +214,15 @@ private slots:
     void waitsForAWriteThatHoldsThePersonBeforeItWrites()
     {
         // A larger write of protected leave holds person 7, and marks his days once this one waits.
-        std::promise<void> holding;
-        const std::unique_ptr<QThread> rival(QThread::create([&] {
-            {
-                const QSqlDatabase own = QSqlDatabase::cloneDatabase(site.db.name(), "rival");
-                openConnection(own);
-                const Sql sql(own, "rival:");
-                Transaction transaction(own);
-                sql.exec("SELECT uid FROM people WHERE uid = 7 FOR UPDATE");
+        RivalWrite rival(
+            site.db.name(), 7,
+            [](const Sql &sql) {
                 for (int day = 1; day <= 40; ++day)
                     sql.exec("INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (8, 3, ?, 60)", day * 86400);
-                holding.set_value();
-                const QString waiting = "SELECT COUNT(*) FROM information_schema.processlist WHERE db = DATABASE() "
-                                        "AND id != CONNECTION_ID() AND info LIKE '%people%' AND time_ms > 200";
-                std::ignore = QTest::qWaitFor([&] { return sql.value(waiting).toBool(); }, 30000);
-                sql.exec("UPDATE atten SET ok = -1 WHERE uid = 7");
-                std::ignore = transaction.commit();
-            }
-            QSqlDatabase::removeDatabase("rival");
-        }));
-        rival->start();
-        holding.get_future().wait();
+            },
+            [](const Sql &sql) { sql.exec("UPDATE atten SET ok = -1 WHERE uid = 7"); });
         const QStringList messages = save({{"iid", Site::Doctor}});
-        rival->wait();
+        rival.finish();
 
         QCOMPARE(messages, created);
         QCOMPARE(records().last(), "12. 08:00|240|2|1|0");

@@ -1,12 +1,8 @@
-#include "connection.h"
 #include "planfixture.h"
-#include "sql.h"
+#include "rivalwrite.h"
 #include "testsite.h"
-#include "transaction.h"
 
 #include <QtTest>
-
-#include <future>
 
 namespace {
 
@@ -347,28 +343,12 @@ private slots:
         db.insert("funds", {{"fid", 1}, {"iid", leave}, {"unit", 2}, {"noNegative", 1}});
         db.insert("funds_status", {{"uid", 7}, {"fid", 1}, {"month", 202402}, {"value", 1000}});
         // An approval holds person 7 and writes his Friday, and commits once the plan write waits for him.
-        std::promise<void> holding;
-        const std::unique_ptr<QThread> rival(QThread::create([&] {
-            {
-                const QSqlDatabase own = QSqlDatabase::cloneDatabase(db.name(), "rival");
-                openConnection(own);
-                const Sql sql(own, "rival:");
-                Transaction transaction(own);
-                sql.exec("SELECT uid FROM people WHERE uid = 7 FOR UPDATE");
-                sql.exec("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (7, ?, ?, ?, 1)", leave,
-                         at(friday + " 08:00"), hm(4));
-                holding.set_value();
-                const QString waiting = "SELECT COUNT(*) FROM information_schema.processlist "
-                                        "WHERE db = DATABASE() AND id != CONNECTION_ID() AND info LIKE '%FOR UPDATE%'";
-                std::ignore = QTest::qWaitFor([&] { return sql.value(waiting).toBool(); }, 30000);
-                std::ignore = transaction.commit();
-            }
-            QSqlDatabase::removeDatabase("rival");
-        }));
-        rival->start();
-        holding.get_future().wait();
+        RivalWrite rival(db.name(), 7, [&](const Sql &sql) {
+            sql.exec("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (7, ?, ?, ?, 1)", leave,
+                     at(friday + " 08:00"), hm(4));
+        });
         const QStringList messages = markLeave(selection({{7, {friday}}}));
-        rival->wait();
+        rival.finish();
 
         QCOMPARE(messages, QStringList{interruptionFailed});
         QCOMPARE(records() + plans(), QStringList{"7 15. 08:00 240"});

@@ -1,6 +1,7 @@
 #include "connection.h"
 #include "dbhelper.h"
 #include "requestsrepository.h"
+#include "rivalwrite.h"
 #include "sitefixture.h"
 #include "sql.h"
 #include "transaction.h"
@@ -195,31 +196,17 @@ private slots:
     {
         for (const char *day : {"2024-03-20", "2024-03-21"})
             db.insert("atten", {{"uid", 7}, {"date", at(day)}});
+        Visitor boss = site.admin(2);
         // A larger write of protected absences holds person 7, and marks his days once the approval waits.
-        std::promise<void> holding;
-        const std::unique_ptr<QThread> rival(QThread::create([&] {
-            {
-                const QSqlDatabase own = QSqlDatabase::cloneDatabase(db.name(), "rival");
-                openConnection(own);
-                const Sql sql(own, "rival:");
-                Transaction transaction(own);
-                sql.exec("SELECT uid FROM people WHERE uid = 7 FOR UPDATE");
+        RivalWrite rival(
+            db.name(), 7,
+            [](const Sql &sql) {
                 for (int day = 1; day <= 40; ++day)
                     sql.exec("INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (8, 3, ?, 60)", day * 86400);
-                holding.set_value();
-                const QString waiting = "SELECT COUNT(*) FROM information_schema.processlist WHERE db = DATABASE() "
-                                        "AND id != CONNECTION_ID() AND info LIKE '%people%' AND time_ms > 200";
-                std::ignore = QTest::qWaitFor([&] { return sql.value(waiting).toBool(); }, 30000);
-                sql.exec("UPDATE atten SET ok = -1 WHERE uid = 7");
-                std::ignore = transaction.commit();
-            }
-            QSqlDatabase::removeDatabase("rival");
-        }));
-        rival->start();
-        Visitor boss = site.admin(2);
-        holding.get_future().wait();
+            },
+            [](const Sql &sql) { sql.exec("UPDATE atten SET ok = -1 WHERE uid = 7"); });
         const Response page = decide(boss, rid, "A");
-        rival->wait();
+        rival.finish();
 
         QCOMPARE(page.messages().value(0), "info: Žiadanka bola potvrdená");
         QCOMPARE(status(), "A");
