@@ -75,6 +75,16 @@ struct Written
             first = qMin<qint64>(first, day);
         }
     }
+
+    /// The earliest first.
+    QVector<FundDay> ordered() const
+    {
+        QVector<FundDay> list;
+        list.reserve(int(days.size()));
+        for (const auto &[day, counted] : days)
+            list.append(counted);
+        return list;
+    }
 };
 
 /// That of the group's first shift, as the writers measure a day without a plan. A day without time needs none. False
@@ -93,12 +103,9 @@ bool fillDayFundsFromShifts(uint uid, std::map<uint, FundDay> &days, const QSet<
     return !watch.sawFailure();
 }
 
-} // namespace
-
-std::optional<std::map<uint, QVector<FundDay>>> countedFundDays(const QSqlDatabase &db, uint iid,
-                                                                const std::map<uint, FundPerson> &people)
+/// Each person's absences, and the marks of his days before the latest end.
+std::optional<std::map<uint, Written>> absencesInPlace(const Sql &sql, const std::map<uint, FundPerson> &people)
 {
-    const Sql sql(db, label);
     QList<uint> uids;
     qint64 until = 0;
     for (const auto &[uid, person] : people) {
@@ -110,14 +117,20 @@ std::optional<std::map<uint, QVector<FundDay>>> countedFundDays(const QSqlDataba
         return std::nullopt;
 
     std::map<uint, Written> written;
+    for (const auto &[uid, person] : people)
+        written.try_emplace(uid, person, uncalculated->count(uid) ? uncalculated->at(uid) : Uncalculated{});
+    return written;
+}
+
+/// Adds the stored records of the type that the absences leave in place, on the days that the absences touch or that
+/// the calculation has still to do. False after a failure.
+bool addStoredRecords(const Sql &sql, uint iid, std::map<uint, Written> &written)
+{
     QStringList records;
     QStringList moves;
     QVariantList recordValues{iid};
     QVariantList moveValues{iid, FundMoveRecord::Daily};
-    for (const auto &[uid, person] : people) {
-        const Written &own =
-            written.try_emplace(uid, person, uncalculated->count(uid) ? uncalculated->at(uid) : Uncalculated{})
-                .first->second;
+    for (const auto &[uid, own] : written) {
         records += "d.uid = ? AND d.`from` >= ? AND d.`from` < ?";
         recordValues << uid << own.first << own.until;
         moves += "m.uid = ? AND m.day >= ? AND m.day < ?";
@@ -136,13 +149,12 @@ std::optional<std::map<uint, QVector<FundDay>>> countedFundDays(const QSqlDataba
             + moves.join(") OR (") + "))",
         recordValues + moveValues);
     if (!row)
-        return std::nullopt;
+        return false;
     while (row.next()) {
-        const uint uid = row.value(0).toUInt();
         const uint id = row.value(1).toUInt();
         const uint from = row.value(2).toUInt();
         const uint day = TOVIK::midnightFromTs(from);
-        Written &own = written.at(uid);
+        Written &own = written.at(row.value(0).toUInt());
         if ((id && (own.replacedIds.contains(id) || own.replacedStarts.contains(from)))
             || !(own.days.count(day) || own.uncalculated.contains(day)))
             continue;
@@ -153,15 +165,24 @@ std::optional<std::map<uint, QVector<FundDay>>> countedFundDays(const QSqlDataba
             own.measured.insert(day);
         }
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::map<uint, QVector<FundDay>>> countedFundDays(const QSqlDatabase &db, uint iid,
+                                                                const std::map<uint, FundPerson> &people)
+{
+    const Sql sql(db, label);
+    std::optional<std::map<uint, Written>> written = absencesInPlace(sql, people);
+    if (!written || !addStoredRecords(sql, iid, *written))
+        return std::nullopt;
 
     std::map<uint, QVector<FundDay>> counted;
-    for (auto &[uid, own] : written) {
+    for (auto &[uid, own] : *written) {
         if (!fillDayFundsFromShifts(uid, own.days, own.measured))
             return std::nullopt;
-        QVector<FundDay> &ordered = counted[uid];
-        ordered.reserve(int(own.days.size()));
-        for (const auto &[day, days] : own.days)
-            ordered.append(days);
+        counted[uid] = own.ordered();
     }
     return counted;
 }
