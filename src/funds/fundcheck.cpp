@@ -113,6 +113,25 @@ std::optional<int> lowestBalance(FundsRepository &repository, uint iid, uint uid
     return lowest;
 }
 
+/// Each person's lowest balance at the end of the years to test; nothing for one whose balance cannot be computed.
+std::map<uint, std::optional<int>> lowestBalances(FundsRepository &repository, uint iid,
+                                                  const std::map<uint, QVector<FundAbsence>> &people, qint64 end)
+{
+    const auto years = yearsToTest(repository, iid, people, end);
+    std::map<uint, FundPerson> counted;
+    if (years) {
+        for (const auto &[uid, own] : people)
+            counted[uid] = {own, newYear(years->at(uid).last + 1)};
+    }
+    const auto days = years ? countedFundDays(repository.connection(), iid, counted) : std::nullopt;
+    std::map<uint, std::optional<int>> balances;
+    for (const auto &person : people) {
+        const uint uid = person.first;
+        balances[uid] = days ? lowestBalance(repository, iid, uid, days->at(uid), years->at(uid)) : std::nullopt;
+    }
+    return balances;
+}
+
 } // namespace
 
 bool holdPeople(const QSqlDatabase &db, const QList<uint> &uids)
@@ -159,16 +178,7 @@ FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsenc
     repository.setDatabase(db, true);
     repository.init();
 
-    const auto years = yearsToTest(repository, iid, people, end);
-    std::map<uint, FundPerson> counted;
-    if (years) {
-        for (const auto &[uid, own] : people)
-            counted[uid] = {own, newYear(years->at(uid).last + 1)};
-    }
-    const auto days = years ? countedFundDays(repository.connection(), iid, counted) : std::nullopt;
-    for (const auto &[uid, own] : people) {
-        const std::optional<int> balance =
-            days ? lowestBalance(repository, iid, uid, days->at(uid), years->at(uid)) : std::nullopt;
+    for (const auto &[uid, balance] : lowestBalances(repository, iid, people, end)) {
         if (!balance) {
             check.outcome = FundCheck::Failed;
             ++check.refusedPeople;
