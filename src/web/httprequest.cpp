@@ -46,10 +46,15 @@ QVariantMap parseForm(const QByteArray &body)
     return fields;
 }
 
+int schemePort(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("https") ? 443 : 80;
+}
+
 /// Scheme, host and port, with the scheme's port where none is given.
 bool isSameOrigin(const QUrl &one, const QUrl &other)
 {
-    const auto port = [](const QUrl &url) { return url.port(url.scheme() == QLatin1String("https") ? 443 : 80); };
+    const auto port = [](const QUrl &url) { return url.port(schemePort(url)); };
     return one.isValid() && !one.host().isEmpty() && one.scheme().compare(other.scheme(), Qt::CaseInsensitive) == 0
            && one.host().compare(other.host(), Qt::CaseInsensitive) == 0 && port(one) == port(other);
 }
@@ -69,7 +74,7 @@ QUrl forwardedUrl(QUrl url, const HeaderMap &headers)
     if (headers.contains("x-forwarded-port"))
         url.setPort(headers["x-forwarded-port"].toUShort());
     // Links name no port where the scheme's own is meant.
-    if (url.port() == (url.scheme() == QLatin1String("https") ? 443 : 80))
+    if (url.port() == schemePort(url))
         url.setPort(-1);
     return url;
 }
