@@ -1,33 +1,12 @@
 #include "httprequest.h"
 
+#include "requestheaders.h"
 #include "webworker.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace {
-
-using HeaderMap = QHash<QString, QString>;
-
-HeaderMap parseHeaders(const QStringList &lines)
-{
-    HeaderMap headers;
-    for (const QString &line : lines) {
-        if (const QStringList pieces = line.split(": "); pieces.size() == 2)
-            headers.insert(pieces[0].toLower(), pieces[1].trimmed());
-    }
-    return headers;
-}
-
-QVariantMap parseCookies(const QString &header)
-{
-    QVariantMap cookies;
-    for (const QString &piece : header.split("; ")) {
-        if (const int equals = piece.indexOf('='); equals >= 0)
-            cookies.insert(piece.left(equals), piece.mid(equals + 1).trimmed());
-    }
-    return cookies;
-}
 
 /// Far more than the largest form of the site has: a catering order takes at most 1000 items.
 constexpr int maxFormFields = 5000;
@@ -46,11 +25,6 @@ QVariantMap parseForm(const QByteArray &body)
     return fields;
 }
 
-int schemePort(const QUrl &url)
-{
-    return url.scheme() == QLatin1String("https") ? 443 : 80;
-}
-
 /// Scheme, host and port, with the scheme's port where none is given.
 bool isSameOrigin(const QUrl &one, const QUrl &other)
 {
@@ -59,36 +33,19 @@ bool isSameOrigin(const QUrl &one, const QUrl &other)
            && one.host().compare(other.host(), Qt::CaseInsensitive) == 0 && port(one) == port(other);
 }
 
-QUrl forwardedUrl(QUrl url, const HeaderMap &headers)
-{
-    if (headers.contains("x-forwarded-proto"))
-        url.setScheme(headers["x-forwarded-proto"]);
-    if (headers.contains("x-forwarded-addr"))
-        url.setHost(headers["x-forwarded-addr"]);
-    if (headers.contains("x-forwarded-host")) {
-        // The name that the browser asked the proxy for, and its port, which is the scheme's own when it names none.
-        const QUrl outer("//" + headers["x-forwarded-host"]);
-        url.setHost(outer.host());
-        url.setPort(outer.port());
-    }
-    if (headers.contains("x-forwarded-port"))
-        url.setPort(headers["x-forwarded-port"].toUShort());
-    // Links name no port where the scheme's own is meant.
-    if (url.port() == schemePort(url))
-        url.setPort(-1);
-    return url;
-}
-
 } // namespace
 
 HttpRequest::HttpRequest(QString method, const QUrl &url, const QStringList &headerLines, const QByteArray &body)
     : method(std::move(method))
     , path(url.path(QUrl::FullyDecoded))
     , pathParts(path.split('/', Qt::SkipEmptyParts))
-    , headerMap(parseHeaders(headerLines))
-    , cookieMap(parseCookies(headerMap.value("cookie")))
-    , url(forwardedUrl(url, headerMap))
 {
+    const RequestHeaders headers(headerLines);
+    headerMap = headers.values;
+    repeatedHeaders = headers.repeated;
+    cookieMap = headers.cookies();
+    this->url = headers.forwardedUrl(url);
+
     if (headerMap.value("content-type") != "application/x-www-form-urlencoded")
         return;
     // A body of countless tiny fields would take many times its size in memory.
@@ -107,6 +64,9 @@ QString HttpRequest::browserLanguage() const
 
 bool HttpRequest::comesFromElsewhere() const
 {
+    // A browser sends each of them once at most, so that several are made up and cannot be trusted.
+    if (repeatedHeaders.contains("origin") || repeatedHeaders.contains("sec-fetch-site"))
+        return true;
     const QString site = headerMap.value("sec-fetch-site");
     if (site == QLatin1String("cross-site") || site == QLatin1String("same-site"))
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
@@ -14,6 +15,7 @@ struct HttpRequest
     /// "tovik", the section and what follows. The router takes a tenant's prefix off, and a form can replace them.
     QStringList pathParts;
     QHash<QString, QString> headerMap; ///< by lower-case name
+    QSet<QString> repeatedHeaders;     ///< the names of more than one line
     QVariantMap cookieMap;
     QVariantMap postData;      ///< decoded, without HTML tags
     bool formTooLarge = false; ///< a form of more fields than any of the site's; it is not read
@@ -32,7 +34,8 @@ struct HttpRequest
     /// In upper case; empty when "accept-language" lists fewer than three items.
     QString browserLanguage() const;
     /// Whether the browser says that a page of another site sent it: by its fetch metadata, or by an origin or else a
-    /// referrer that differs from the site's own in scheme, host or port. Scripts and older browsers say nothing.
+    /// referrer that differs from the site's own in scheme, host or port. Scripts and older browsers say nothing. A
+    /// request that gives its origin or its fetch metadata twice comes from elsewhere.
     bool comesFromElsewhere() const;
 };
 

@@ -28,12 +28,14 @@ void traceRequest(int debugLevel, const HttpRequest &request)
     qDebug() << "headerMap:" << withoutSecrets(headers);
 }
 
-/// A posted form, the phone's deletion of an entrance, which is a link, and the logout.
+/// Any method but those that only read, since a form is handled whatever its method; and the phone's deletion of an
+/// entrance, which is a link, and the logout.
 bool writes(const HttpRequest &request)
 {
+    const bool reads = request.method == QLatin1String("GET") || request.method == QLatin1String("HEAD");
     const bool phoneDeletion = request.section() == QLatin1String("attendance")
                                && request.part(2) == QLatin1String("write") && request.part(3) == QLatin1String("del");
-    return request.method == QLatin1String("POST") || phoneDeletion || request.isRoute("logout");
+    return !reads || phoneDeletion || request.isRoute("logout");
 }
 
 } // namespace

@@ -85,6 +85,9 @@ private slots:
         row("cross-site", {"Sec-Fetch-Site: cross-site"}, true);
         row("same site", {"Sec-Fetch-Site: same-site", "Origin: http://tovik.test"}, true);
         row("http behind https", QByteArrayList(behindHttps) << "Origin: http://hr.example", true);
+        row("origin with a colon and a blank", {"Origin: http://evil.example: 1"}, true);
+        row("two origins, one foreign", {"Origin: http://evil.example", "Origin: http://tovik.test"}, true);
+        row("two fetch sites", {"Sec-Fetch-Site: cross-site", "Sec-Fetch-Site: same-origin"}, true);
     }
 
     void refusesWritesFromAnotherSite()
@@ -108,6 +111,34 @@ private slots:
         const HttpAnswer loggedOut = client.get("/tovik/logout", headersWith(login));
         QCOMPARE(loggedOut.status, refused ? 403 : 302);
         QCOMPARE(client.get("/tovik", {login}).body.contains(loginForm), !refused);
+    }
+
+    void refusesEveryMethodThatMayWriteFromAnotherSite()
+    {
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client);
+        for (const char *method : {"PUT", "PATCH", "DELETE"}) {
+            const HttpAnswer answer = client.exchange(
+                HttpClient::request(method, "/tovik/options", {login, "Origin: http://evil.example"}, languageForm));
+            QVERIFY2(answer.status == 403 && answer.body.contains(refusal), method);
+        }
+        QCOMPARE(db.value("SELECT lng FROM people").toString(), "SK");
+    }
+
+    void keepsTheLoginBesideCookiesOfOtherPrograms()
+    {
+        HttpClient client(server.port());
+        const QByteArray token = logIn(client).split('=').last();
+        // Cookies ignore ports, so any program on the same host name may have set the first one.
+        const QByteArrayList cookieLines[] = {
+            {R"(Cookie: prefs={"theme": "dark"}; lng=SK; token=)" + token},
+            {R"(Cookie: prefs={"theme": "dark"})", "Cookie: lng=SK", "Cookie: token=" + token},
+        };
+        for (const QByteArrayList &lines : cookieLines) {
+            QVERIFY2(client.get("/tovik", lines).body.contains("Nagy"), lines.join('|').constData());
+            QCOMPARE(client.post("/tovik/options", languageForm, lines).status, 200);
+        }
+        QCOMPARE(db.value("SELECT lng FROM people").toString(), "EN");
     }
 
     void refusesALoginFromAnotherSite()

@@ -42,7 +42,12 @@ private slots:
                      address);
         }
         QCOMPARE(request.cookieMap, (QVariantMap{{"a", "2"}, {"b", "x=y"}}));
-        QVERIFY(!request.headerMap.contains("x-odd"));
+        QCOMPARE(request.headerMap["x-odd"], "a: b");
+        const HttpRequest twice("GET", QUrl("http://inner/tovik"),
+                                {"Cookie: a=1", "cookie: b=2; a=3", "Origin: http://inner", "Origin: http://inner"},
+                                {});
+        QCOMPARE(twice.cookieMap, (QVariantMap{{"a", "3"}, {"b", "2"}}));
+        QVERIFY(twice.comesFromElsewhere());
         QCOMPARE(request.postData, (QVariantMap{{"note", "a ľ=+ <i"}, {"cut", "xy"}}));
 
         const QStringList withCharset{"Content-Type: application/x-www-form-urlencoded; charset=UTF-8"};
