@@ -1,6 +1,7 @@
 #include "dispatcher.h"
 
 #include "plugin.h"
+#include "requestheaders.h"
 
 #include <algorithm>
 
@@ -12,16 +13,10 @@ constexpr LoginPlaces::Lifetime sessionLifetime = std::chrono::hours(10);
 /// Far more than the largest form of the site has, whose catering order takes at most 1000 items.
 constexpr int maxFormFields = 5000;
 
-/// The cookie "token". Of several the last one counts, as it does for the plugin.
-QByteArray loginToken(const IncomingRequest &request)
+/// The cookie "token", read as the plugin reads it.
+QByteArray loginToken(const RequestHeaders &headers)
 {
-    const QByteArray prefix = "token=";
-    QByteArray token;
-    for (const QByteArray &piece : request.values("cookie").join(';').split(';')) {
-        if (const QByteArray cookie = piece.trimmed(); cookie.startsWith(prefix))
-            token = cookie.mid(prefix.size());
-    }
-    return token;
+    return headers.cookies().value("token").toString().toUtf8();
 }
 
 /// A form whose fields would take the plugin far more memory than its body.
@@ -67,42 +62,23 @@ void removeForwardedHeaders(QVector<HttpHeader> &headers)
     headers.erase(std::remove_if(headers.begin(), headers.end(), isForwarded), headers.end());
 }
 
-/// The value of a header that a request has at most once; null when it has none, invalid when it has more.
-std::optional<QByteArray> singleValue(const IncomingRequest &request, const char *name)
-{
-    const QByteArrayList values = request.values(name);
-    if (values.size() > 1)
-        return std::nullopt;
-    return values.value(0);
-}
-
 /// The host and port under which the client reached the site, as the links of the plugin will carry them. Only the
-/// headers of a trusted proxy are left at this point. Invalid for more than one or for a malformed one.
-QUrl publicAddress(const IncomingRequest &request)
+/// headers of a trusted proxy are left at this point. Invalid where one of them is given twice or is malformed.
+QUrl publicAddress(const IncomingRequest &request, const RequestHeaders &headers)
 {
-    QUrl address = request.url;
-    for (const char *header : {"x-forwarded-host", "x-forwarded-addr"}) {
-        const std::optional<QByteArray> host = singleValue(request, header);
-        if (!host)
-            return {};
-        if (!host->isEmpty()) {
-            address = requestUrl("/", *host);
-            break;
-        }
-    }
-    const std::optional<QByteArray> scheme = singleValue(request, "x-forwarded-proto");
-    const std::optional<QByteArray> port = singleValue(request, "x-forwarded-port");
-    if (!scheme || !port)
-        return {};
-    if (!scheme->isEmpty())
-        address.setScheme(QString::fromLatin1(*scheme).toLower());
-    if (!port->isEmpty()) {
-        bool isNumber = false;
-        address.setPort(port->toUShort(&isNumber));
-        if (!isNumber)
+    for (const char *name : {"x-forwarded-proto", "x-forwarded-addr", "x-forwarded-host", "x-forwarded-port"}) {
+        if (headers.repeated.contains(name))
             return {};
     }
-    return address;
+    for (const char *name : {"x-forwarded-addr", "x-forwarded-host"}) {
+        const QString host = headers.values.value(name);
+        if (!host.isEmpty() && !requestUrl("/", host.toUtf8()).isValid())
+            return {};
+    }
+    bool isNumber = true;
+    if (const QString port = headers.values.value("x-forwarded-port"); !port.isEmpty())
+        port.toUShort(&isNumber);
+    return isNumber ? headers.forwardedUrl(request.url) : QUrl();
 }
 
 } // namespace
@@ -125,9 +101,10 @@ void Dispatcher::dispatch(IncomingRequest request, const HttpReply &reply)
         return reply(plainAnswer(HttpStatus::PayloadTooLarge));
     if (!isTrustedProxy(request.peer))
         removeForwardedHeaders(request.headers);
-    if (!isAllowedHost(request))
+    const RequestHeaders headers(request.headerLines());
+    if (!isAllowedHost(publicAddress(request, headers)))
         return reply(plainAnswer(HttpStatus::BadRequest));
-    const QByteArray token = loginToken(request);
+    const QByteArray token = loginToken(headers);
     workerFor(token).serve(request, [this, token, reply](const QByteArray &answer) {
         notePlace(token, answer);
         reply(answer);
@@ -152,12 +129,11 @@ bool Dispatcher::isTrustedProxy(const QHostAddress &peer) const
 }
 
 /// Another name would go into the links of pages and mails, and lead their readers elsewhere.
-bool Dispatcher::isAllowedHost(const IncomingRequest &request) const
+bool Dispatcher::isAllowedHost(const QUrl &address) const
 {
     if (allowedHosts.isEmpty())
         return true;
-    const QUrl address = publicAddress(request);
-    const int port = address.port(address.scheme() == "https" ? 443 : 80);
+    const int port = address.port(schemePort(address));
     return address.isValid() && std::any_of(allowedHosts.begin(), allowedHosts.end(), [&](const QUrl &allowed) {
                return allowed.host() == address.host() && (allowed.port() < 0 || allowed.port() == port);
            });

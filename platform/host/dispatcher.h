@@ -18,7 +18,7 @@ public:
 private:
     bool isPluginPath(const QString &path) const;
     bool isTrustedProxy(const QHostAddress &peer) const;
-    bool isAllowedHost(const IncomingRequest &request) const;
+    bool isAllowedHost(const QUrl &address) const;
     WorkerThread &workerFor(const QByteArray &token) const;
     void notePlace(const QByteArray &token, const QByteArray &answer);
 

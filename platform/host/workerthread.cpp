@@ -56,10 +56,7 @@ void WorkerThread::run()
 
 QByteArray WorkerThread::answer(const IncomingRequest &request)
 {
-    QStringList headerLines;
-    for (const HttpHeader &header : request.headers)
-        headerLines.append(QString::fromUtf8(header.name + ": " + header.value));
-
+    const QStringList headerLines = request.headerLines();
     const QReadLocker locker(databases.useLock());
     try {
         return worker->buildResponse(QString::fromLatin1(request.method), request.url, headerLines, request.body);

@@ -189,6 +189,11 @@ private slots:
         QTest::newRow("forwarded foreign name")
             << proxy << get(upstream, {"X-Forwarded-Host: evil.example\r\n"}) << 400;
         QTest::newRow("forwarded foreign address") << proxy << get(upstream, {"X-Forwarded-Addr: 10.0.0.1\r\n"}) << 400;
+        // An address alone names the host, and the port stays the one that the proxy was asked for.
+        QTest::newRow("forwarded address")
+            << proxy << get("127.0.0.1:8443", {"X-Forwarded-Addr: tovik.example\r\n"}) << 200;
+        QTest::newRow("forwarded address, another port")
+            << proxy << get(upstream, {"X-Forwarded-Addr: tovik.example\r\n"}) << 400;
         QTest::newRow("forwarded twice") << proxy
                                          << get(upstream, {"X-Forwarded-Host: www.tovik.example\r\n",
                                                            "X-Forwarded-Host: evil.example\r\n"})
@@ -207,6 +212,22 @@ private slots:
         QTEST(answer.status, "status");
         if (answer.status == 400)
             QCOMPARE(answer.body, "400 Bad Request\n");
+    }
+
+    void takesAFormBehindAProxyThatGivesOnlyTheAddress()
+    {
+        const TestServer server(db,
+                                {{"HTTP/allowedHosts", "tovik.example:8443"}, {"HTTP/trustedProxies", "127.0.0.2"}});
+        const QByteArray form = "wasLogin=ok&loginID=42&loginPwd=wrong";
+        const HttpAnswer answer = HttpClient(server.port(), QHostAddress("127.0.0.2"))
+                                      .exchange("POST /tovik/login HTTP/1.1\r\nHost: 127.0.0.1:8443\r\n"
+                                                "X-Forwarded-Addr: tovik.example\r\n"
+                                                "Origin: http://tovik.example:8443\r\nCookie: lng=SK\r\n"
+                                                "Content-Type: application/x-www-form-urlencoded\r\n"
+                                                "Content-Length: "
+                                                + QByteArray::number(form.size()) + "\r\n\r\n" + form);
+        QCOMPARE(answer.status, 200);
+        QVERIFY2(answer.body.contains("Prihlasovacie údaje sú nesprávne"), answer.body.constData());
     }
 };
 

@@ -32,6 +32,14 @@ QByteArrayList IncomingRequest::values(const char *name) const
     return found;
 }
 
+QStringList IncomingRequest::headerLines() const
+{
+    QStringList lines;
+    for (const HttpHeader &header : headers)
+        lines.append(QString::fromUtf8(header.name + ": " + header.value));
+    return lines;
+}
+
 QByteArray plainAnswer(const char *status)
 {
     return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: text/plain" + headerEnd + status + '\n';

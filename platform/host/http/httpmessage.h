@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QStringList>
 #include <QUrl>
 #include <QVector>
 
@@ -24,6 +25,8 @@ struct IncomingRequest
 
     /// The values of the headers of a name, whatever its case, in their order.
     QByteArrayList values(const char *name) const;
+    /// Each header as a line of its name, a colon, a blank and its value, as the plugin takes them.
+    QStringList headerLines() const;
 };
 
 /// Takes a raw answer: status line, header lines, blank line and body. Call it once, on any thread.
