@@ -4,15 +4,15 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QTemporaryFile>
 
 namespace {
 
 const QLatin1String productFolder("/tovik");
 const QLatin1String temporaryFolder("/tmpf/");
 constexpr int temporaryFileSeconds = 3600;
-/// A login that keeps asking for files and never fetches them must not fill the disk.
-constexpr int unfetchedFilesPerLogin = 5;
+/// A login or a worker that keeps asking for files must not fill the disk: the oldest files make room.
+constexpr int filesPerLogin = 5;
+constexpr size_t filesPerWorker = 100;
 
 void warnUnreadable(const QString &name)
 {
@@ -76,43 +76,45 @@ QByteArray WebWorker::getFileHtml(const QString &path)
 QByteArray WebWorker::readTemporaryFile(const QString &name, const QDateTime &expiry)
 {
     const auto entry = tmpFiles.find(name);
-    QFile file(entry == tmpFiles.end() ? QString() : entry->second.file->fileName());
+    QFile file(entry == tmpFiles.end() ? QString() : entry->second.file.path());
     if (entry == tmpFiles.end() || !file.open(QIODevice::ReadOnly)) {
         warnUnreadable(name);
         return {};
     }
     tmpFileExpiry.insert(name, uint(expiry.toSecsSinceEpoch()));
-    entry->second.fetched = true;
     return file.readAll();
 }
 
-QString WebWorker::publishTemporaryFile(std::unique_ptr<QTemporaryFile> file)
+QString WebWorker::publishTemporaryFile(OwnedFile file, const QString &token)
 {
-    const QString name = QFileInfo(file->fileName()).fileName();
-    file->close();
-    dropOldestUnfetchedFile(loginToken);
-    tmpFiles[name] = {std::move(file), loginToken, ++tmpFilesMade, false};
+    const QString name = file.name();
+    makeRoomForFile(token);
+    tmpFiles[name] = {std::move(file), token, ++tmpFilesMade};
     tmpFileExpiry.insert(name, uint(Clock::seconds() + temporaryFileSeconds));
     return productFolder + (temporaryFolder + name);
 }
 
-/// Makes room for one more file of the login when it has as many unfetched ones as it may keep.
-void WebWorker::dropOldestUnfetchedFile(const QString &token)
+/// Removes the oldest file of the login when it has as many as it may keep, and the oldest of all when the worker has.
+void WebWorker::makeRoomForFile(const QString &token)
 {
-    auto oldest = tmpFiles.end();
-    int unfetched = 0;
-    for (auto entry = tmpFiles.begin(); entry != tmpFiles.end(); ++entry) {
-        if (entry->second.fetched || entry->second.loginToken != token)
-            continue;
-        ++unfetched;
-        if (oldest == tmpFiles.end() || entry->second.serial < oldest->second.serial)
-            oldest = entry;
-    }
-    if (unfetched < unfetchedFilesPerLogin)
-        return;
-    trace(2, "WebWorker:: deleting temporary file '%s'", qUtf8Printable(oldest->first));
-    tmpFileExpiry.remove(oldest->first);
-    tmpFiles.erase(oldest);
+    const auto removeOldest = [this](size_t allowed, auto counts) {
+        auto oldest = tmpFiles.end();
+        size_t count = 0;
+        for (auto entry = tmpFiles.begin(); entry != tmpFiles.end(); ++entry) {
+            if (!counts(entry->second))
+                continue;
+            ++count;
+            if (oldest == tmpFiles.end() || entry->second.serial < oldest->second.serial)
+                oldest = entry;
+        }
+        if (count < allowed)
+            return;
+        trace(2, "WebWorker:: deleting temporary file '%s'", qUtf8Printable(oldest->first));
+        tmpFileExpiry.remove(oldest->first);
+        tmpFiles.erase(oldest);
+    };
+    removeOldest(filesPerLogin, [&token](const TemporaryFile &file) { return file.loginToken == token; });
+    removeOldest(filesPerWorker, [](const TemporaryFile &) { return true; });
 }
 
 void WebWorker::deleteExpiredFiles()

@@ -4,8 +4,6 @@
 #include "tovikdbsettings.h"
 #include "transaction.h"
 
-#include <QTemporaryFile>
-
 #include <cstdarg>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "linkdata.h"
 #include "logindata.h"
 #include "logininfo.h"
+#include "ownedfile.h"
 #include "tokentable.h"
 #include "translator.h"
 
@@ -23,7 +24,6 @@ class QColor;
 class QDate;
 class QDomDocument;
 class QImage;
-class QTemporaryFile;
 class RequestsRepository;
 class TovikDbSettings;
 class Transaction;
@@ -141,10 +141,10 @@ public:
     static bool isFile(const QString &path);
     QByteArray getFileHtml(const QString &path);
     QByteArray readTemporaryFile(const QString &name, const QDateTime &expiry);
-    /// Keeps a file for download by the current login and gives its path on the site. A login keeps only its newest
-    /// files that it has not fetched.
-    QString publishTemporaryFile(std::unique_ptr<QTemporaryFile> file);
-    void dropOldestUnfetchedFile(const QString &token);
+    /// Keeps a file for download by the login of this token and gives its path on the site. A login keeps only its
+    /// newest files, fetched or not, and so does the worker.
+    QString publishTemporaryFile(OwnedFile file, const QString &token);
+    void makeRoomForFile(const QString &token);
 
     // web/logins.cpp
     DirectAnswer processLogin(const HttpRequest &request);
@@ -586,10 +586,9 @@ private:
     /// A file for download, which the sweeper removes once its expiry has passed.
     struct TemporaryFile
     {
-        std::unique_ptr<QTemporaryFile> file;
+        OwnedFile file;
         QString loginToken; ///< of the login that it was made for
         quint64 serial = 0; ///< in the order in which they were made
-        bool fetched = false;
     };
     std::map<QString, TemporaryFile> tmpFiles;
     /// Unix seconds by file name: an hour after the file was made, or after its last download.

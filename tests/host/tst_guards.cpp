@@ -186,16 +186,39 @@ private slots:
         QVERIFY(client.get("/tovik", {changing}).body.contains("Nagy"));
     }
 
-    void keepsFewCardsThatAreNeverFetched()
+    void keepsFewCardsAndNoDescriptorForThem_data()
     {
+        QTest::addColumn<bool>("fetched");
+        QTest::newRow("never fetched") << false;
+        QTest::newRow("each fetched") << true;
+    }
+
+    void keepsFewCardsAndNoDescriptorForThem()
+    {
+        QFETCH(bool, fetched);
         HttpClient client(server.port());
         const QByteArray login = logIn(client);
+        const auto files = [this] {
+            const QStringList names = QDir(server.folderPath()).entryList({"attencard-*.pdf"}, QDir::Files);
+            return QSet<QString>(names.begin(), names.end());
+        };
+        const auto descriptors = [this] { return QDir(QString("/proc/%1/fd").arg(server.processId())).count(); };
+        const auto card = [&] {
+            const QByteArray path = client.get("/tovik/attendance/read/pdf", {login}).header("location");
+            if (fetched && !client.get(path, {login}).body.startsWith("%PDF"))
+                qWarning("The card %s is missing", path.constData());
+            return path;
+        };
+        card(); // whatever the worker loads for its first card, such as fonts
+        const QSet<QString> filesBefore = files();
+        const uint descriptorsBefore = descriptors();
+
         QByteArrayList cards;
         for (int i = 0; i < 60; ++i)
-            cards.append(client.get("/tovik/attendance/read/pdf", {login}).header("location"));
-
-        const QStringList files = QDir(server.folderPath()).entryList({"attencard-*.pdf"}, QDir::Files);
-        QVERIFY2(files.size() <= 5, qPrintable(files.join(' ')));
+            cards.append(card());
+        QVERIFY2(descriptors() <= descriptorsBefore + 3, qPrintable(QString::number(descriptors())));
+        const QSet<QString> made = files() - filesBefore;
+        QVERIFY2(made.size() <= 5, qPrintable(made.values().join(' ')));
         QVERIFY(client.get(cards.last(), {login}).body.startsWith("%PDF"));
         QCOMPARE(client.get(cards.first(), {login}).status, 404);
     }

@@ -17,13 +17,12 @@ class TestFiles : public QObject
         QVERIFY(QMetaObject::invokeMethod(&worker, "deleteExpiredFiles"));
     }
 
-    QString publish(const QByteArray &content)
+    QString publish(const QByteArray &content, const QString &token = {})
     {
-        auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath("card-XXXXXX.pdf"));
-        if (!file->open())
-            qFatal("Cannot create a temporary file");
-        file->write(content);
-        return worker.publishTemporaryFile(std::move(file));
+        OwnedFile file = OwnedFile::create(QDir::temp().filePath("card-XXXXXX.pdf"));
+        if (QFile written(file.path()); !written.open(QIODevice::WriteOnly) || written.write(content) != content.size())
+            qFatal("Cannot write a temporary file");
+        return worker.publishTemporaryFile(std::move(file), token);
     }
 
     static QString onDisk(const QString &path) { return QDir::temp().filePath(path.section('/', -1)); }
@@ -82,18 +81,24 @@ private slots:
         QCOMPARE(visitor.get(path).status, 404);
     }
 
-    void loginKeepsItsNewestUnfetchedFiles()
+    void keepsTheNewestFilesOfALoginAndOfTheWorker()
     {
-        const QString fetched = publish("fetched");
-        QCOMPARE(visitor.get(fetched).body, "fetched");
-        QStringList paths;
+        QStringList own;
+        for (int i = 0; i < 7; ++i) {
+            own.append(publish(QByteArray::number(i), "own"));
+            QCOMPARE(visitor.get(own.last()).body, QByteArray::number(i));
+        }
         for (int i = 0; i < 7; ++i)
-            paths.append(publish(QByteArray::number(i)));
+            QCOMPARE(QFile::exists(onDisk(own[i])), i >= 2);
 
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(QFile::exists(onDisk(paths[i])), i >= 2);
-        QCOMPARE(visitor.get(paths.last()).body, "6");
-        QCOMPARE(visitor.get(fetched).body, "fetched");
+        // Other logins, with four files each, fill the worker's hundred, and the oldest of all make room.
+        QStringList others;
+        for (int i = 0; i < 96; ++i)
+            others.append(publish("other", QString("login %1").arg(i / 4)));
+        QCOMPARE(visitor.get(own[2]).status, 404);
+        QVERIFY(!QFile::exists(onDisk(own[2])));
+        QCOMPARE(visitor.get(own[3]).body, "3");
+        QCOMPARE(visitor.get(others.first()).body, "other");
     }
 };
 

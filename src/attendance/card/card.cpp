@@ -5,7 +5,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -126,15 +125,14 @@ QString WebWorker::publishAttenCard(const QDomDocument &cardTemplate)
         return {};
     }
 
-    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/attencard-XXXXXX.pdf");
-    if (!file->open()) {
-        qWarning("WebWorker: Cannot create '%s': %s", qUtf8Printable(file->fileTemplate()),
-                 qUtf8Printable(file->errorString()));
+    const QString pattern = QDir::tempPath() + "/attencard-XXXXXX.pdf";
+    QString error;
+    OwnedFile file = OwnedFile::create(pattern, &error);
+    if (file.isNull()) {
+        qWarning("WebWorker: Cannot create '%s': %s", qUtf8Printable(pattern), qUtf8Printable(error));
         return {};
     }
-    const QString path = file->fileName();
     if (debugLevel >= 2)
-        qInfo("WebWorker: Temporary File path: '%s'", qUtf8Printable(path));
-    file->close();
-    return report.printPDF(path, true) ? publishTemporaryFile(std::move(file)) : QString();
+        qInfo("WebWorker: Temporary File path: '%s'", qUtf8Printable(file.path()));
+    return report.printPDF(file.path(), true) ? publishTemporaryFile(std::move(file), loginToken) : QString();
 }
