@@ -80,13 +80,14 @@ QByteArray WebWorker::renderErrorPage(const quint16 &code, const QString &phrase
     return renderPage(code, phrase);
 }
 
-/// The page of a user whose rights cannot be read. The login stays, and works again as soon as the database does.
+/// The page of a user whose rights cannot be read. The login stays, and works again as soon as the database does. Its
+/// status tells a proxy or a monitor that the site is out of order for the time being.
 QByteArray WebWorker::renderDatabaseFailure()
 {
     constexpr int code = 500;
     setPageData(PagePart::Title, tr("Chyba %1").arg(code));
     setPageData(PagePart::Body, messages.isEmpty() ? htmlRefusal(code, errorText(code)) : htmlErrorPage(code));
-    return renderPage(statusCode, statusText);
+    return renderPage(unavailable, unavailablePhrase);
 }
 
 QByteArray WebWorker::httpRedirect(const QString &path)

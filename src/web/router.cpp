@@ -93,10 +93,14 @@ QByteArray WebWorker::serve(HttpRequest &request)
             return *loggedIn;
     }
 
-    if (!loginData.isValid())
+    if (!loginData.isValid()) {
         showLoginPage(request);
-    else if (const DirectAnswer answer = serveUser(request))
+        // Nobody can log in until the database is back, and a proxy or a monitor should know it.
+        if (!database.isOpen())
+            return renderPage(unavailable, unavailablePhrase);
+    } else if (const DirectAnswer answer = serveUser(request)) {
         return *answer;
+    }
     return renderPage(statusCode, statusText);
 }
 

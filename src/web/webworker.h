@@ -547,6 +547,9 @@ private:
     // The response
     quint16 statusCode = 200;
     QString statusText = "OK";
+    /// The status of a page that has no database to work with.
+    static constexpr quint16 unavailable = 503;
+    static constexpr char unavailablePhrase[] = "Service Unavailable";
     QMultiMap<QString, QVariant> rawHeaders;
     QMap<PagePart, Markup> pageData;
     QList<LinkData> menuLinks;

@@ -223,6 +223,30 @@ private slots:
         QCOMPARE(client.get(cards.first(), {login}).status, 404);
     }
 
+    void saysInItsStatusThatTheDatabaseIsDown()
+    {
+        TcpRelay relay(quint16(db.connection().port()));
+        QVariantMap settings = TestServer::databaseSettings("DB", db);
+        settings["DB/port"] = relay.port();
+        const TestServer server(db, settings);
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client);
+
+        relay.beginOutage(TcpRelay::Outage::Refusing);
+        const HttpAnswer page = client.get("/tovik", {login});
+        QCOMPARE(page.status, 503);
+        QVERIFY(page.body.contains("<title>Tovik Web - Chyba 500</title>"));
+        QVERIFY(page.body.contains("Nepodarilo sa pripojiť k databáze!"));
+        const HttpAnswer loginPage = client.get("/tovik", {"Cookie: lng=SK"});
+        QCOMPARE(loginPage.status, 503);
+        QVERIFY(loginPage.body.contains(loginForm) && loginPage.body.contains("Nepodarilo sa pripojiť k databáze!"));
+
+        relay.endOutage();
+        const HttpAnswer again = client.get("/tovik", {login});
+        QCOMPARE(again.status, 200);
+        QVERIFY(again.body.contains("Nagy"));
+    }
+
     void waitsForNoAttemptToReachTheInfoDatabase()
     {
         const TestDatabase info("infodb.sql");
