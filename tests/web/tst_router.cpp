@@ -32,11 +32,11 @@ private slots:
                                   "note=a+%3Cb%3E%C4%BE%3C/b%3E%3D%2B+<i&raw=1=2&bare&cut=x%00y");
         QCOMPARE(request.pathParts, (QStringList{"tovik", "a b"}));
         QCOMPARE(request.url.toString(QUrl::RemovePath), "https://outer.example:8443");
-        // Without a port of its own, the proxy's name carries its port, or else the scheme's.
+        // Without a port of its own, the proxy's name carries its port, or else the scheme's. An empty name is none.
         for (const auto &[host, address] :
              {std::pair{"outer.example:8443", "https://outer.example:8443"},
               std::pair{"outer.example", "https://outer.example"}, std::pair{"[::1]:8443", "https://[::1]:8443"},
-              std::pair{"outer.example:443", "https://outer.example"}}) {
+              std::pair{"outer.example:443", "https://outer.example"}, std::pair{"", "https://inner:8080"}}) {
             const QStringList proxied{"X-Forwarded-Proto: https", QString("X-Forwarded-Host: %1").arg(host)};
             QCOMPARE(HttpRequest("GET", QUrl("http://inner:8080/tovik"), proxied, {}).url.toString(QUrl::RemovePath),
                      address);
