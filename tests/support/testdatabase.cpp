@@ -14,11 +14,36 @@ namespace {
 
 constexpr char databaseFolder[] = TOVIK_SOURCE_DIR "/platform/database";
 
+/// A bound value as a failure shows it: NULL as NULL, a list in brackets, and a text in quotes, cut when it is long.
+QString shown(const QVariant &value)
+{
+    constexpr int longest = 80;
+    if (value.isNull())
+        return "NULL";
+    if (value.userType() == QMetaType::QVariantList) {
+        QStringList items;
+        for (const QVariant &item : value.toList())
+            items.append(shown(item));
+        return '(' + items.join(", ") + ')';
+    }
+    const QString text = value.toString();
+    if (value.userType() != QMetaType::QString && value.userType() != QMetaType::QByteArray)
+        return text;
+    return '\'' + text.left(longest) + (text.size() > longest ? "'..." : "'");
+}
+
+/// A broken fixture ends the test program, with all that it takes to see why.
 SqlResult mustRun(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {})
 {
-    SqlResult result = Sql(db, "TestDatabase:").execWith(statement, values);
-    if (!result)
-        qFatal("A fixture statement failed");
+    constexpr int longestStatement = 2000;
+    SqlResult result = Sql(db, Sql::silent).execWith(statement, values);
+    if (!result) {
+        const QSqlError error = result.query().lastError();
+        qFatal("A fixture statement failed: %s\nSQL: %s\nValues: %s",
+               qUtf8Printable(error.isValid() ? error.text() : "the connection is not open"),
+               qUtf8Printable(statement.left(longestStatement)),
+               qUtf8Printable(values.isEmpty() ? "none" : shown(values)));
+    }
     return result;
 }
 

@@ -5,7 +5,7 @@
 #include <QVariant>
 
 /// A database of one's own on the private server of scripts/with-database, dropped with this object. A statement that
-/// fails here is a broken fixture and ends the test program.
+/// fails here is a broken fixture and ends the test program, with the database's error, the statement and its values.
 class TestDatabase
 {
 public:
