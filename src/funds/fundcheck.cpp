@@ -6,6 +6,7 @@
 #include "fundtime.h"
 #include "sql.h"
 #include "tovik.h"
+#include "webworker.h"
 
 #include <QScopeGuard>
 
@@ -113,21 +114,55 @@ std::optional<int> lowestBalance(FundsRepository &repository, uint iid, uint uid
     return lowest;
 }
 
+/// What the balances are computed from: the years to test and the counted days of each person.
+struct Counted
+{
+    std::map<uint, Years> years;
+    std::map<uint, QVector<FundDay>> days;
+};
+
+std::optional<Counted> countDays(FundsRepository &repository, uint iid,
+                                 const std::map<uint, QVector<FundAbsence>> &people, qint64 end)
+{
+    std::optional<std::map<uint, Years>> years = yearsToTest(repository, iid, people, end);
+    if (!years)
+        return std::nullopt;
+    std::map<uint, FundPerson> counted;
+    for (const auto &[uid, own] : people)
+        counted[uid] = {own, newYear(years->at(uid).last + 1)};
+    std::optional<std::map<uint, QVector<FundDay>>> days = countedFundDays(repository.connection(), iid, counted);
+    if (!days)
+        return std::nullopt;
+    return Counted{std::move(*years), std::move(*days)};
+}
+
+/// Those whose absences fall on a day without a fund to count them by.
+int peopleWithoutDayFund(const std::map<uint, QVector<FundAbsence>> &people, const Counted &counted)
+{
+    int without = 0;
+    for (const auto &[uid, absences] : people) {
+        QSet<uint> unmeasured;
+        for (const FundDay &day : counted.days.at(uid)) {
+            if (day.dayFund == 0)
+                unmeasured.insert(day.day);
+        }
+        without += std::any_of(absences.begin(), absences.end(), [&unmeasured](const FundAbsence &absence) {
+            return absence.duration != 0 && unmeasured.contains(TOVIK::midnightFromTs(absence.from));
+        });
+    }
+    return without;
+}
+
 /// Each person's lowest balance at the end of the years to test; nothing for one whose balance cannot be computed.
 std::map<uint, std::optional<int>> lowestBalances(FundsRepository &repository, uint iid,
-                                                  const std::map<uint, QVector<FundAbsence>> &people, qint64 end)
+                                                  const std::map<uint, QVector<FundAbsence>> &people,
+                                                  const std::optional<Counted> &counted)
 {
-    const auto years = yearsToTest(repository, iid, people, end);
-    std::map<uint, FundPerson> counted;
-    if (years) {
-        for (const auto &[uid, own] : people)
-            counted[uid] = {own, newYear(years->at(uid).last + 1)};
-    }
-    const auto days = years ? countedFundDays(repository.connection(), iid, counted) : std::nullopt;
     std::map<uint, std::optional<int>> balances;
     for (const auto &person : people) {
         const uint uid = person.first;
-        balances[uid] = days ? lowestBalance(repository, iid, uid, days->at(uid), years->at(uid)) : std::nullopt;
+        balances[uid] =
+            counted ? lowestBalance(repository, iid, uid, counted->days.at(uid), counted->years.at(uid)) : std::nullopt;
     }
     return balances;
 }
@@ -141,7 +176,14 @@ bool holdPeople(const QSqlDatabase &db, const QList<uint> &uids)
 
 FundAbsence FundAbsence::fromMap(const QVariantMap &record)
 {
-    return {record["uid"].toUInt(), record["from"].toUInt(), record["duration"].toUInt(), record["fond"].toUInt()};
+    const uint fond = record["plansDay"].toBool() ? record["fond"].toUInt() : 0;
+    return {record["uid"].toUInt(), record["from"].toUInt(), record["duration"].toUInt(), fond};
+}
+
+QString FundCheck::noDayFundReason()
+{
+    return WebWorker::tr("deň neprítomnosti nemá denný fond (ani v pláne, ani v zmene skupiny), podľa ktorého by sa "
+                         "započítala do fondu");
 }
 
 bool isFundProtected(const QSqlDatabase &db, uint iid)
@@ -178,7 +220,15 @@ FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsenc
     repository.setDatabase(db, true);
     repository.init();
 
-    for (const auto &[uid, balance] : lowestBalances(repository, iid, people, end)) {
+    const std::optional<Counted> counted = countDays(repository, iid, people, end);
+    if (counted && repository.countsInDays(iid)) {
+        if (const int without = peopleWithoutDayFund(people, *counted)) {
+            check.outcome = FundCheck::NoDayFund;
+            check.refusedPeople = without;
+            return check;
+        }
+    }
+    for (const auto &[uid, balance] : lowestBalances(repository, iid, people, counted)) {
         if (!balance) {
             check.outcome = FundCheck::Failed;
             ++check.refusedPeople;

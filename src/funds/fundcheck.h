@@ -12,10 +12,12 @@ struct FundAbsence
     uint uid = 0;
     uint from = 0;     ///< Unix seconds
     uint duration = 0; ///< seconds
-    uint fond = 0;     ///< the day's planned fund in seconds, by which a time becomes days
+    /// The day fund in seconds of the plan that the write stores for the day; 0 where the day keeps the plan it has.
+    /// The check measures the other days itself, see countedFundDays().
+    uint fond = 0;
     uint replaces = 0; ///< the stored record that it takes the place of, as an edit does
 
-    /// From a record map with these four keys.
+    /// From a record map with the keys "uid", "from" and "duration", and "fond" where "plansDay" is true.
     static FundAbsence fromMap(const QVariantMap &record);
 };
 
@@ -23,10 +25,11 @@ struct FundAbsence
 struct FundCheck
 {
     enum Outcome {
-        Passed,    ///< the fund is not protected, or nobody's balance would be below 0
-        Negative,  ///< somebody's balance would be below 0
-        Failed,    ///< somebody's balance could not be computed
-        NoAbsences ///< the fund is protected and there was nothing to test
+        Passed,     ///< the fund is not protected, or nobody's balance would be below 0
+        Negative,   ///< somebody's balance would be below 0
+        Failed,     ///< somebody's balance could not be computed
+        NoAbsences, ///< the fund is protected and there was nothing to test
+        NoDayFund   ///< the fund counts days, and a day of the absences has no fund to count it by
     };
 
     Outcome outcome = Passed;
@@ -35,6 +38,9 @@ struct FundCheck
 
     /// Only then may the absences be written.
     bool passed() const { return outcome == Passed; }
+
+    /// Why NoDayFund refuses, for a message that the caller begins.
+    static QString noDayFundReason();
 };
 
 /// Locks the people's rows until the caller's transaction ends, as checkNegativeFund() does: whoever holds one of them
@@ -51,6 +57,7 @@ bool isFundProtected(const QSqlDatabase &db, uint iid);
 /// A fund without yearly annulment must also hold at the end of each later year that has records or moves of it.
 /// A day counts by all its records of the type once the absences are stored, and so does a day that the attendance
 /// calculation has still to do: what is written counts before it is calculated. It is a test, not a reservation.
+/// A fund of days refuses absences on a day that has no fund to count them by, where they would draw nothing.
 ///
 /// Call it inside the transaction that writes the absences. It locks the people's rows until that transaction ends, so
 /// that a check of the same people waits for the write and then counts it; people and types that need no check never

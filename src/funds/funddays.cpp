@@ -55,7 +55,7 @@ struct Written
     std::map<uint, FundDay> days;
     QSet<uint> replacedIds;
     QSet<uint> replacedStarts;
-    QSet<uint> measured; ///< the days whose fund the writer or the plan gives
+    QSet<uint> planned; ///< the days whose plan the write stores, and so their fund
     Uncalculated uncalculated;
     qint64 first = 0; ///< the first day to read
     qint64 until = 0;
@@ -67,13 +67,27 @@ struct Written
     {
         for (const FundAbsence &absence : person.absences) {
             const uint day = TOVIK::midnightFromTs(absence.from);
-            FundDay &counted = days.try_emplace(day, FundDay{day, 0, absence.fond}).first->second;
+            FundDay &counted = days.try_emplace(day, FundDay{day, 0, 0}).first->second;
             counted.time += absence.duration;
+            if (absence.fond) {
+                counted.dayFund = absence.fond;
+                planned.insert(day);
+            }
             replacedIds.insert(absence.replaces);
             replacedStarts.insert(absence.from);
-            measured.insert(day);
             first = qMin<qint64>(first, day);
         }
+    }
+
+    /// The days that have time and still need a fund to become days by.
+    QVariantList unmeasured() const
+    {
+        QVariantList list;
+        for (const auto &[day, counted] : days) {
+            if (counted.time != 0 && !planned.contains(day))
+                list.append(day);
+        }
+        return list;
     }
 
     /// The earliest first.
@@ -87,18 +101,51 @@ struct Written
     }
 };
 
-/// That of the group's first shift, as the writers measure a day without a plan. A day without time needs none. False
-/// after a failure.
-bool fillDayFundsFromShifts(uint uid, std::map<uint, FundDay> &days, const QSet<uint> &measured)
+/// The funds of the stored plans of the days, where they have one. Nothing after a failure.
+std::optional<QHash<QPair<uint, uint>, uint>> loadPlannedFunds(const Sql &sql, const std::map<uint, Written> &written)
+{
+    QStringList people;
+    QVariantList values;
+    for (const auto &[uid, own] : written) {
+        if (const QVariantList days = own.unmeasured(); !days.isEmpty()) {
+            people += "uid = ? AND day IN (?)";
+            values << uid << QVariant(days);
+        }
+    }
+    QHash<QPair<uint, uint>, uint> funds;
+    if (people.isEmpty())
+        return funds;
+    SqlResult row = sql.execWith(
+        "SELECT uid, day, fond FROM plan WHERE del = 0 AND fond > 0 AND ((" + people.join(") OR (") + "))", values);
+    if (!row)
+        return std::nullopt;
+    while (row.next())
+        funds.insert({row.value(0).toUInt(), row.value(1).toUInt()}, row.value(2).toUInt());
+    return funds;
+}
+
+/// Gives every day that has time the fund by which it becomes days, by one rule for the absences to be written and the
+/// stored records alike: the plan that the write stores for the day; else the day's stored plan where it has a fund;
+/// else the person's own group's first shift on that day. A day for which none of them has a fund keeps 0. False after
+/// a failure.
+bool measureDays(const Sql &sql, std::map<uint, Written> &written)
 {
     const SqlWatch watch;
-    std::optional<GroupRecord> group;
-    for (auto &[day, counted] : days) {
-        if (measured.contains(day) || counted.time == 0)
-            continue;
-        if (!group)
-            group = DBHelper::loadGroup(uid, true);
-        counted.dayFund = group->shiftOn(day, 1).fond;
+    const std::optional<QHash<QPair<uint, uint>, uint>> planned = loadPlannedFunds(sql, written);
+    if (!planned)
+        return false;
+    for (auto &[uid, own] : written) {
+        std::optional<GroupRecord> group;
+        for (const QVariant &unmeasured : own.unmeasured()) {
+            const uint day = unmeasured.toUInt();
+            uint fund = planned->value({uid, day});
+            if (!fund) {
+                if (!group)
+                    group = DBHelper::loadGroup(uid, true);
+                fund = group->shiftOn(day, 1).fond;
+            }
+            own.days.at(day).dayFund = fund;
+        }
     }
     return !watch.sawFailure();
 }
@@ -139,15 +186,13 @@ bool addStoredRecords(const Sql &sql, uint iid, std::map<uint, Written> &written
 
     // A day that the calculation has yet to do loses its stored move also when it has no record any more. Such a move
     // comes as a row without a record id.
-    SqlResult row = sql.execWith(
-        "SELECT d.uid, d.id, d.`from`, d.duration, p.fond FROM atten_data d "
-        "LEFT JOIN plan p ON p.uid = d.uid AND p.day = midnightFromTs(d.`from`) AND p.del = 0 "
-        "WHERE d.iid = ? AND d.del = 0 AND (("
-            + records.join(") OR (")
-            + ")) UNION ALL SELECT m.uid, 0, m.day, 0, NULL FROM funds_move m JOIN funds f ON f.fid = m.fid "
-              "WHERE f.iid = ? AND m.type = ? AND m.locked = 0 AND (("
-            + moves.join(") OR (") + "))",
-        recordValues + moveValues);
+    SqlResult row =
+        sql.execWith("SELECT d.uid, d.id, d.`from`, d.duration FROM atten_data d WHERE d.iid = ? AND d.del = 0 AND (("
+                         + records.join(") OR (")
+                         + ")) UNION ALL SELECT m.uid, 0, m.day, 0 FROM funds_move m JOIN funds f ON f.fid = m.fid "
+                           "WHERE f.iid = ? AND m.type = ? AND m.locked = 0 AND (("
+                         + moves.join(") OR (") + "))",
+                     recordValues + moveValues);
     if (!row)
         return false;
     while (row.next()) {
@@ -160,10 +205,6 @@ bool addStoredRecords(const Sql &sql, uint iid, std::map<uint, Written> &written
             continue;
         FundDay &counted = own.days.try_emplace(day, FundDay{day, 0, 0}).first->second;
         counted.time += row.value(3).toLongLong();
-        if (!row.value(4).isNull() && !own.measured.contains(day)) {
-            counted.dayFund = row.value(4).toUInt();
-            own.measured.insert(day);
-        }
     }
     return true;
 }
@@ -175,14 +216,11 @@ std::optional<std::map<uint, QVector<FundDay>>> countedFundDays(const QSqlDataba
 {
     const Sql sql(db, label);
     std::optional<std::map<uint, Written>> written = absencesInPlace(sql, people);
-    if (!written || !addStoredRecords(sql, iid, *written))
+    if (!written || !addStoredRecords(sql, iid, *written) || !measureDays(sql, *written))
         return std::nullopt;
 
     std::map<uint, QVector<FundDay>> counted;
-    for (auto &[uid, own] : *written) {
-        if (!fillDayFundsFromShifts(uid, own.days, own.measured))
-            return std::nullopt;
+    for (const auto &[uid, own] : *written)
         counted[uid] = own.ordered();
-    }
     return counted;
 }

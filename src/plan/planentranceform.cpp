@@ -24,11 +24,12 @@ struct AllDayWrite
     qint64 latestEnd = 0;
     QMap<uint, uint> firstDays;
 
-    void add(const SelectedDay &cell, uint iid, const ACHelper::Span &span, uint dayFund)
+    /// `plannedFund` is that of the plan that the write stores for the day, 0 where it stores none.
+    void add(const SelectedDay &cell, uint iid, const ACHelper::Span &span, uint plannedFund)
     {
         const uint from = cell.day + span.begin;
         records.append({cell.uid, iid, from, span.duration});
-        absences.append({cell.uid, from, span.duration, dayFund});
+        absences.append({cell.uid, from, span.duration, plannedFund});
         latestEnd = qMax(latestEnd, qint64(from) + span.duration);
         firstDays[cell.uid] = qMin(cell.day, firstDays.value(cell.uid, cell.day));
     }
@@ -86,10 +87,12 @@ AllDayWrite prepareWrite(const QSqlDatabase &db, const PlanSelection &selection,
             continue;
 
         // The calculation could not tell which of several shifts was meant.
-        if (!planned && plan.shift != 0 && group.shifts > 1)
+        const bool plansTheDay = !planned && plan.shift != 0 && group.shifts > 1;
+        if (plansTheDay)
             write.newPlans.append(plan);
+        // A day whose plan stays as it is counts by it, or by the person's own group, whichever group was chosen.
         if (span.duration != 0)
-            write.add(cell, type.iid, span, plan.fond);
+            write.add(cell, type.iid, span, plansTheDay ? plan.fond : 0);
         else
             qCritical("WebWorker::dbMakeAllDayEntrance() - No duration for day: %u", cell.day);
     }
@@ -169,7 +172,12 @@ bool WebWorker::fundsAllow(uint iid, const AllDayWrite &write)
         for (const auto &[person, balance] : check.balances)
             qInfo("Fund Status value for uid %u: %i", person, balance);
     }
-    if (!check.passed()) {
+    if (check.outcome == FundCheck::NoDayFund) {
+        setMessage(tr("Celodenné prerušenie nemôže byť vytvorené - %1 (počet zamestnancov: %2)!")
+                       .arg(FundCheck::noDayFundReason())
+                       .arg(check.refusedPeople),
+                   Message::Error);
+    } else if (!check.passed()) {
         setMessage(tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u "
                       "ktorých by sa fond dostal do záporných čísel: %1)!")
                        .arg(check.refusedPeople),

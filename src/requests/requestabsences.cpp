@@ -94,6 +94,12 @@ QVector<Absence> absencesOf(RequestsRepository &repository, const RequestRecord 
     return absences;
 }
 
+/// Whether the absence stores the plan that it was measured by as the day's plan: a day without one gets it.
+bool plansTheDay(const Calendar &calendar, const Absence &absence)
+{
+    return absence.plan.shift && !calendar.plans.contains(absence.day);
+}
+
 QVariantMap toMap(const RequestRecord &rec, const Absence &absence)
 {
     return {{"iid", rec.iid},
@@ -119,8 +125,7 @@ RequestsRepository::AbsencesWritten saveAbsences(RequestsRepository &repository,
             return written;
         }
         ++written.count;
-        const bool needsPlan = absence.plan.shift && !calendar.plans.contains(absence.day);
-        if (needsPlan && !repository.dbAddPlan(rec.uid, absence.day, absence.plan))
+        if (plansTheDay(calendar, absence) && !repository.dbAddPlan(rec.uid, absence.day, absence.plan))
             qWarning("RequestsRepository::makeAttenDataFromRequest() - plan '%s' not created!",
                      qUtf8Printable(absence.plan.toString()));
     }
@@ -143,6 +148,7 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
     for (const Absence &absence : absences) {
         QVariantMap item = toMap(rec, absence);
         item["fond"] = absence.plan.fond;
+        item["plansDay"] = plansTheDay(*calendar, absence);
         if (list)
             list->append(item);
     }

@@ -1,3 +1,4 @@
+#include "fundcheck.h"
 #include "requestformvalues.h"
 #include "requestfund.h"
 #include "requestsrepository.h"
@@ -24,10 +25,16 @@ QString noDayFundText()
 
 QString fundRefusal(short fundCheck)
 {
-    if (fundCheck == RequestFund::Passed)
+    switch (fundCheck) {
+    case RequestFund::Passed:
         return {};
-    return fundCheck == RequestFund::Negative ? WebWorker::tr("stav fondu nemôže byť záporný!")
-                                              : WebWorker::tr("overenie záporného stavu fondu zlyhalo");
+    case RequestFund::Negative:
+        return WebWorker::tr("stav fondu nemôže byť záporný!");
+    case RequestFund::NoDayFund:
+        return FundCheck::noDayFundReason();
+    default:
+        return WebWorker::tr("overenie záporného stavu fondu zlyhalo");
+    }
 }
 
 /// The interruption type's kind with the posted segment; nothing when the type allows no such request.

@@ -54,7 +54,8 @@ public:
 
     /// Makes an absence for each working day of the request. With `save` it writes them, all or none, and the plan days
     /// that they were measured by; a failure spoils the caller's transaction. Without, it appends them to the list as
-    /// maps with the keys of dbSaveADR() and "fond". True when there was at least one.
+    /// maps with the keys of dbSaveADR(), "fond" and "plansDay" (whether the save would store the plan of that fund as
+    /// the day's). True when there was at least one.
     bool makeAttenDataFromRequest(const RequestRecord &rec, bool save, QVariantList *list = nullptr);
     /// Writes the absences of an approval: all of them, or none when a failure or a taken start stops it. The caller's
     /// transaction is spoilt then.

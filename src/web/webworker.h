@@ -325,7 +325,7 @@ public:
     Markup htmlDeleteInterForm(uint adrId);
     bool processInterForm(const QVariantMap &post);
     std::optional<InterruptionSpan> postedSpan(const QVariantMap &post) const;
-    bool fundCovers(uint iid, const InterruptionSpan &span) const;
+    QString fundCheckRefusal(uint iid, const InterruptionSpan &span) const;
     bool processDeleteInterForm(const QVariantMap &post);
 
     // attendance/corrections/entranceforms.cpp

@@ -211,6 +211,33 @@ private slots:
         QTEST(save({{"allDay", 1}, {"shift", "9_0"}}), "messages");
     }
 
+    void timeRangeOnADayWithoutAPlannedFundDrawsOnTheGroupsShift_data()
+    {
+        QTest::addColumn<int>("shiftFund");
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QStringList>("messages");
+        const QString negative = notCreated[0] + " - stav fondu nemôže byť záporný";
+        const QString noDayFund = notCreated[0]
+                                  + " - deň neprítomnosti nemá denný fond (ani v pláne, ani v zmene "
+                                    "skupiny), podľa ktorého by sa započítala do fondu";
+        QTest::newRow("half the shift left") << hm(8) << 50 << created;
+        QTest::newRow("a hundredth short") << hm(8) << 49 << QStringList{negative};
+        QTest::newRow("no fund at all") << 0 << 1000 << QStringList{noDayFund};
+    }
+
+    void timeRangeOnADayWithoutAPlannedFundDrawsOnTheGroupsShift()
+    {
+        QFETCH(int, shiftFund);
+        QFETCH(int, balance);
+        // A planned day off: four hours of leave on it are still half a day of the group's first shift.
+        site.db.insert("plan", {{"uid", 7}, {"day", at("2024-03-12")}, {"fond", 0}});
+        site.db.exec("UPDATE shifts SET fond = ?", {shiftFund});
+        QFETCH(QStringList, messages);
+        protectLeave(balance);
+        QCOMPARE(save(), messages);
+        QCOMPARE(site.db.count("atten_data"), messages == created ? 1 : 0);
+    }
+
     void waitsForAWriteThatHoldsThePersonBeforeItWrites()
     {
         // A larger write of protected leave holds person 7, and marks his days once this one waits.

@@ -98,6 +98,67 @@ private slots:
         QTEST(check({dayOff(Anna, "2024-07-01 08:00", hm(4))}).balances[Anna], "balance");
     }
 
+    void measuresEveryDayByOneRule_data()
+    {
+        QTest::addColumn<bool>("stored");  // a record that the calculation has yet to draw, or one to be written
+        QTest::addColumn<int>("written");  // hours of the plan that the write stores for the day
+        QTest::addColumn<int>("planned");  // hours of the day's stored plan; -1 for none
+        QTest::addColumn<int>("ownShift"); // hours of the first shift of Anna's group; -1 for no group
+        QTest::addColumn<int>("drawn");    // hundredths of a day, by four hours; -1 for a refusal
+        for (const bool stored : {false, true}) {
+            const char *kind = stored ? "stored" : "new";
+            if (!stored)
+                QTest::addRow("%s, by the plan that the write stores", kind) << stored << 4 << 8 << 8 << 100;
+            QTest::addRow("%s, by the day's plan", kind) << stored << 0 << 8 << 4 << 50;
+            QTest::addRow("%s, a planned day off by the group's shift", kind) << stored << 0 << 0 << 4 << 100;
+            QTest::addRow("%s, no plan, by the group's shift", kind) << stored << 0 << -1 << 4 << 100;
+            // A new absence is refused; a stored one the calculation too will find nothing to draw on.
+            QTest::addRow("%s, no fund at all", kind) << stored << 0 << 0 << -1 << (stored ? 0 : -1);
+        }
+    }
+
+    void measuresEveryDayByOneRule()
+    {
+        QFETCH(bool, stored);
+        QFETCH(int, written);
+        QFETCH(int, planned);
+        QFETCH(int, ownShift);
+        QFETCH(int, drawn);
+        const QString day = "2024-07-02";
+        if (planned >= 0)
+            db.insert("plan", {{"uid", Anna}, {"day", at(day)}, {"fond", hm(planned)}});
+        if (ownShift >= 0) {
+            db.insert("groups", {{"gid", 1}, {"shifts", 1}});
+            db.insert("shifts", {{"gid", 1}, {"shift", 1}, {"fond", hm(ownShift)}});
+            db.exec("UPDATE people SET gid = 1");
+        }
+
+        // Without anything new, Anna ends the year with 707, or with 807 while the calculation has yet to draw the
+        // move of 31 December.
+        QVector<FundAbsence> absences{{Anna, at(day + " 08:00"), hm(4), uint(hm(written))}};
+        if (stored) {
+            db.exec("UPDATE people SET lastCalc = ?", {at("2024-06-30")});
+            db.insert("atten_data",
+                      {{"uid", Anna}, {"iid", Vacation}, {"from", at(day + " 08:00")}, {"duration", hm(4)}});
+            absences = {dayOff(Anna, "2024-07-01 08:00", 0)};
+        }
+        const FundCheck result = check(absences);
+        if (drawn < 0) {
+            QCOMPARE(result.outcome, FundCheck::NoDayFund);
+            QCOMPARE(result.refusedPeople, 1);
+        } else {
+            QVERIFY(result.passed());
+            QCOMPARE(result.balances.at(Anna), (stored ? 807 : 707) - drawn);
+        }
+    }
+
+    void aFundInHoursNeedsNoDayFund()
+    {
+        db.exec("UPDATE funds SET noNegative = 1 WHERE fid = ?", {Doctor});
+        db.addBalance(Anna, Doctor, 202401, hm(4));
+        QVERIFY(check({{Anna, at("2024-07-02 08:00"), hm(4), 0}}, "2024-07-02", Doctor).passed());
+    }
+
     void aYearlyFundCountsItsOwnYear_data()
     {
         QTest::addColumn<QStringList>("days");

@@ -338,6 +338,40 @@ private slots:
         QCOMPARE(db.count("atten_data"), 3);
     }
 
+    void measuresADayThatKeepsItsPlanByThePersonsOwnGroup_data()
+    {
+        QTest::addColumn<uint>("ownGroup");
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QString>("message");
+        const QString refusal = "danger: Celodenné prerušenie nemôže byť vytvorené - ";
+        QTest::newRow("two days of his own shift") << plant << 200 << interruptionPlanned;
+        QTest::newRow("a hundredth short") << plant << 199
+                                           << refusal
+                                                  + "stav fondu nemôže byť záporný (počet zamestnancov u ktorých "
+                                                    "by sa fond dostal do záporných čísel: 1)!";
+        QTest::newRow("no group of his own")
+            << 0u << 1000
+            << refusal
+                   + "deň neprítomnosti nemá denný fond (ani v pláne, ani v zmene skupiny), podľa ktorého by sa "
+                     "započítala do fondu (počet zamestnancov: 1)!";
+    }
+
+    void measuresADayThatKeepsItsPlanByThePersonsOwnGroup()
+    {
+        QFETCH(uint, ownGroup);
+        QFETCH(int, balance);
+        QFETCH(QString, message);
+        // The office's only shift leaves the day unplanned: its eight hours fill two of person 7's own shifts.
+        db.exec("UPDATE shifts SET fond = ? WHERE gid = ? AND shift = 1", {hm(4), plant});
+        db.exec("UPDATE people SET gid = ? WHERE uid = 7", {ownGroup});
+        db.insert("funds", {{"fid", 1}, {"iid", leave}, {"unit", 2}, {"noNegative", 1}});
+        db.insert("funds_status", {{"uid", 7}, {"fid", 1}, {"month", 202402}, {"value", balance}});
+
+        QCOMPARE(markLeave(selection({{7, {friday}}}), office), QStringList{message});
+        QCOMPARE(records(), message == interruptionPlanned ? QStringList{"7 15. 09:00 480"} : QStringList());
+        QCOMPARE(plans(), QStringList());
+    }
+
     void leavesADayAloneThatAnotherWriteTakesMeanwhile()
     {
         db.insert("funds", {{"fid", 1}, {"iid", leave}, {"unit", 2}, {"noNegative", 1}});

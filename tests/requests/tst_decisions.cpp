@@ -126,6 +126,63 @@ private slots:
         QCOMPARE(db.count("atten_data"), second == "approval" && passes ? 4 : 2);
     }
 
+    void measuresAPartOfADayByARealDay_data()
+    {
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<int>("balance"); // hundredths of a day
+        QTest::addColumn<int>("firstShift");
+        QTest::addColumn<QString>("refusal");
+        // Half of Wednesday's plan of eight hours in shift 5, which the office lacks.
+        const QVariantMap half{{"segment", 1}, {"day1", "2024-03-20"}, {"shift", "5_0"}};
+        // Half of the office's first shift on Thursday, which has no plan.
+        const QVariantMap span{{"iid", Doctor},       {"segment", 2},      {"day2", "2024-03-21"},
+                               {"timeFrom", "08:00"}, {"timeTo", "11:45"}, {"shift", ""}};
+        const QString negative = "stav fondu nemôže byť záporný";
+        const int firstShift = hm(7, 30);
+        QTest::newRow("half a foreign shift, half a day left") << half << 50 << firstShift << "";
+        QTest::newRow("half a foreign shift, nothing left") << half << 0 << firstShift << negative;
+        QTest::newRow("a time span, half a day left") << span << 50 << firstShift << "";
+        QTest::newRow("a time span, nothing left") << span << 0 << firstShift << negative;
+        QTest::newRow("a time span on a day without a fund")
+            << span << 1000 << 0 << "deň neprítomnosti nemá denný fond";
+    }
+
+    void measuresAPartOfADayByARealDay()
+    {
+        QFETCH(QVariantMap, fields);
+        QFETCH(int, balance);
+        QFETCH(int, firstShift);
+        QFETCH(QString, refusal);
+        const uint iid = fields.value("iid", Leave).toUInt();
+        db.exec("UPDATE shifts SET fond = ? WHERE gid = ? AND shift = 1", {firstShift, Office});
+        db.insert("plan", {{"uid", 7},
+                           {"day", at("2024-03-20")},
+                           {"shift", 5},
+                           {"fond", hm(8)},
+                           {"fixed_entry", hm(8)},
+                           {"fixed_leave", hm(16)}});
+        const uint fid = db.insert("funds", {{"iid", iid}, {"unit", 2}, {"info", 1}, {"noNegative", 1}});
+        db.insert("funds_status", {{"uid", 7}, {"fid", fid}, {"month", 202401}, {"value", balance}});
+        Visitor boss = site.admin(2);
+
+        const QString filed = file(boss, fields).messages().value(0);
+        QVERIFY2(refusal.isEmpty() ? filed == "info: Žiadanka bola vytvorená"
+                                   : filed.startsWith("danger: Žiadanku sa nepodarilo vytvoriť - " + refusal),
+                 qPrintable(filed));
+        // The approval tests the same, on a request that was filed while the fund was not protected.
+        if (!refusal.isEmpty()) {
+            db.exec("UPDATE funds SET noNegative = 0");
+            file(boss, fields);
+            db.exec("UPDATE funds SET noNegative = 1");
+        }
+        const uint filedRid = db.value("SELECT MAX(rid) FROM requests").toUInt();
+        const QString approved = decide(boss, filedRid, "A").messages().value(0);
+        QVERIFY2(refusal.isEmpty() ? approved == "info: Žiadanka bola potvrdená"
+                                   : approved.startsWith("danger: Žiadanku sa nepodarilo potvrdiť - " + refusal),
+                 qPrintable(approved));
+        QCOMPARE(db.count("atten_data"), refusal.isEmpty() ? 1 : 0);
+    }
+
     void ofSixteenApprovalsAtOnceOnlyThoseThatFitPass()
     {
         grantLeave(2);

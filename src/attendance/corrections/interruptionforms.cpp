@@ -67,11 +67,6 @@ std::optional<InterruptionSpan> storedSpan(const QVariantMap &record)
     return span;
 }
 
-uint firstShiftFund(const GroupRecord &group)
-{
-    return group.shiftMap.isEmpty() ? 0 : group.shiftMap.first().fond;
-}
-
 } // namespace
 
 /// A new record has a time range or, with `allDay`, a shift. Of a stored one, only the type can be changed.
@@ -141,8 +136,8 @@ bool WebWorker::processInterForm(const QVariantMap &post)
     Transaction transaction(database);
     if (!holdPeople(database, {uid}))
         return refuse(failure);
-    if (!fundCovers(iid, *span))
-        return refuse(failure + " - " + tr("stav fondu nemôže byť záporný"));
+    if (const QString reason = fundCheckRefusal(iid, *span); !reason.isEmpty())
+        return refuse(failure + " - " + reason);
 
     QVariantMap record{{"id", id}, {"uid", uid}, {"iid", iid}, {"del", 0}, {"man", 1}};
     if (!id)
@@ -169,20 +164,19 @@ std::optional<InterruptionSpan> WebWorker::postedSpan(const QVariantMap &post) c
                     dbGetInterAttrDurat(post["iid"].toUInt()));
 }
 
-/// Whether the type's fund, if it must not go negative, has enough for the person in view.
-bool WebWorker::fundCovers(uint iid, const InterruptionSpan &span) const
+/// Why the type's fund, if it must not go negative, does not have enough for the person in view; empty when it has.
+QString WebWorker::fundCheckRefusal(uint iid, const InterruptionSpan &span) const
 {
-    if (!isFundProtected(database, iid))
-        return true;
-
     // A shift that the group lacks plans nothing, and the record then draws on the day as it is planned already.
-    const PlanRecord plan = span.plansTheDay ? *span.shiftPlan : dbLoadPlan(uid, span.day);
-    const uint dayFund = span.plansTheDay || plan.day ? plan.fond : firstShiftFund(DBHelper::loadGroup(uid, true));
-    const FundCheck check = checkNegativeFund(database, iid, {{uid, span.from, span.duration, dayFund, span.storedId}},
-                                              qint64(span.from) + span.duration, debugLevel);
+    const uint plannedFund = span.plansTheDay ? span.shiftPlan->fond : 0;
+    const FundCheck check =
+        checkNegativeFund(database, iid, {{uid, span.from, span.duration, plannedFund, span.storedId}},
+                          qint64(span.from) + span.duration, debugLevel);
     for (const auto &[person, balance] : check.balances)
         trace(2, "WebWorker::processInterForm() fund status for %u: %i", person, balance);
-    return check.passed();
+    if (check.passed())
+        return {};
+    return check.outcome == FundCheck::NoDayFund ? FundCheck::noDayFundReason() : tr("stav fondu nemôže byť záporný");
 }
 
 bool WebWorker::processDeleteInterForm(const QVariantMap &post)
