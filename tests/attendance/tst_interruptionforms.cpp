@@ -255,6 +255,30 @@ private slots:
         QCOMPARE(records().last(), "12. 08:00|240|2|1|0");
     }
 
+    void editIsCheckedOnTheRecordAsItStandsWhenWritten_data()
+    {
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("a day left") << 100 << QStringList{"info: Prerušenie bolo aktualizované"};
+        QTest::newRow("a hundredth short") << 99 << QStringList{notUpdated[0] + " - stav fondu nemôže byť záporný"};
+    }
+
+    void editIsCheckedOnTheRecordAsItStandsWhenWritten()
+    {
+        QFETCH(int, balance);
+        protectLeave(balance);
+        const uint id = site.addRecord("2024-03-12 08:00", {{"duration", hm(1)}});
+        // Another write at the same start takes the hour of work over for the whole day, once the edit waits for it.
+        RivalWrite rival(site.db.name(), 7, {}, [id](const Sql &sql) {
+            sql.exec("UPDATE atten_data SET duration = ? WHERE id = ?", hm(8), id);
+        });
+        const QStringList messages = save({{"adrId", id}, {"from", at("2024-03-12 08:00")}, {"durat", hm(1)}});
+        rival.finish();
+
+        QTEST(messages, "messages");
+        QCOMPARE(site.db.value("SELECT iid FROM atten_data").toUInt(), balance < 100 ? Site::Work : Site::Leave);
+    }
+
     void aDayCountsAsAWhole_data()
     {
         QTest::addColumn<bool>("edit");

@@ -124,6 +124,12 @@ bool WebWorker::processInterForm(const QVariantMap &post)
     };
 
     DBHelper::database = database;
+    // Held until the record is committed, as every writer of absences takes people first: the span, the record that an
+    // edit keeps included, and the fund check are then read as the others left them, and no lock is taken in the other
+    // order.
+    Transaction transaction(database);
+    if (!holdPeople(database, {uid}))
+        return refuse(failure);
     const std::optional<InterruptionSpan> span = postedSpan(post);
     if (!span || !dbIsInter(iid) || !dbIsDayOpen(span->day) || !dbIsDayOpen(span->from))
         return refuse(failure);
@@ -131,11 +137,6 @@ bool WebWorker::processInterForm(const QVariantMap &post)
         qCritical("No duration!");
         return refuse(tr("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
     }
-    // Held until the record is committed, as every writer of absences takes people first: the fund check then sees the
-    // others' records, and no lock is taken in the other order.
-    Transaction transaction(database);
-    if (!holdPeople(database, {uid}))
-        return refuse(failure);
     if (const QString reason = fundCheckRefusal(iid, *span); !reason.isEmpty())
         return refuse(failure + " - " + reason);
 
