@@ -10,14 +10,19 @@ thread_local QSqlDatabase DBHelper::database = initialConnection();
 
 namespace {
 
+constexpr char groupLabel[] = "DBHelper::loadGroup [gid] ERROR:\n";
+
+/// The group that the plan of groups, when it is switched on, gives the person %1 from the month %2 on.
+constexpr char plannedGroupStatement[] =
+    "SELECT gp.gid FROM groups_plan gp WHERE (SELECT value FROM vars WHERE name = 'groupsPlanEnabled' LIMIT 1) "
+    "AND gp.uid = %1 AND gp.since <= %2 ORDER BY gp.since DESC LIMIT 1";
+constexpr char currentMonth[] = "DATE_FORMAT(NOW(), '%Y%m')";
+
 /// The group that the plan of groups, when it is switched on, gives the person in a month; else 0.
 uint plannedGroup(uint uid, uint month)
 {
-    return Sql(DBHelper::database, "DBHelper::loadGroup [gid] ERROR:\n")
-        .value("SELECT gid FROM groups_plan WHERE (SELECT value FROM vars WHERE name = 'groupsPlanEnabled' LIMIT 1) "
-               "AND uid = ? AND since <= IF(? = 0, DATE_FORMAT(NOW(), '%Y%m'), ?) ORDER BY since DESC LIMIT 1",
-               uid, month, month)
-        .toUInt();
+    const QString statement = QString(plannedGroupStatement).arg("?", QString("IF(? = 0, %1, ?)").arg(currentMonth));
+    return Sql(DBHelper::database, groupLabel).value(statement, uid, month, month).toUInt();
 }
 
 SqlResult selectGroup(uint id, bool byUid, uint month)
@@ -53,6 +58,25 @@ GroupRecord DBHelper::loadGroup(uint id, bool byUid, uint month)
     if (group.shifts)
         group.shiftMap = loadShifts(group);
     return group;
+}
+
+QHash<uint, GroupRecord> DBHelper::loadGroupsOfPeople(const QList<uint> &uids)
+{
+    if (uids.isEmpty())
+        return {};
+    const QString planned = QString(plannedGroupStatement).arg("p.uid", currentMonth);
+    SqlResult row =
+        Sql(database, groupLabel)
+            .exec("SELECT p.uid, IFNULL(NULLIF((" + planned + "), 0), p.gid) FROM people p WHERE p.uid IN (?)", uids);
+    QHash<uint, GroupRecord> byGid;
+    QHash<uint, GroupRecord> groups;
+    while (row.next()) {
+        const uint gid = row.value(1).toUInt();
+        if (!byGid.contains(gid))
+            byGid.insert(gid, loadGroup(gid));
+        groups.insert(row.value(0).toUInt(), byGid.value(gid));
+    }
+    return groups;
 }
 
 void DBHelper::loadInterruptAttributes(QMap<uint, InterruptAttributes> &attributes)

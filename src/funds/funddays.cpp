@@ -134,17 +134,20 @@ bool measureDays(const Sql &sql, std::map<uint, Written> &written)
     const std::optional<QHash<QPair<uint, uint>, uint>> planned = loadPlannedFunds(sql, written);
     if (!planned)
         return false;
+    QList<uint> withoutPlan;
     for (auto &[uid, own] : written) {
-        std::optional<GroupRecord> group;
-        for (const QVariant &unmeasured : own.unmeasured()) {
-            const uint day = unmeasured.toUInt();
-            uint fund = planned->value({uid, day});
-            if (!fund) {
-                if (!group)
-                    group = DBHelper::loadGroup(uid, true);
-                fund = group->shiftOn(day, 1).fond;
-            }
-            own.days.at(day).dayFund = fund;
+        for (const QVariant &day : own.unmeasured()) {
+            FundDay &counted = own.days.at(day.toUInt());
+            counted.dayFund = planned->value({uid, counted.day});
+            if (!counted.dayFund && (withoutPlan.isEmpty() || withoutPlan.last() != uid))
+                withoutPlan.append(uid);
+        }
+    }
+    const QHash<uint, GroupRecord> groups = DBHelper::loadGroupsOfPeople(withoutPlan);
+    for (const uint uid : qAsConst(withoutPlan)) {
+        for (auto &[day, counted] : written.at(uid).days) {
+            if (counted.time != 0 && !counted.dayFund)
+                counted.dayFund = groups.value(uid).shiftOn(day, 1).fond;
         }
     }
     return !watch.sawFailure();

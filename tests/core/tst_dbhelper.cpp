@@ -62,6 +62,21 @@ private slots:
         QTEST(int(DBHelper::loadGroup(7, true, month).gid), "gid");
     }
 
+    void loadsTheCurrentGroupsOfPeopleTogether()
+    {
+        db.exec("INSERT INTO `groups` (gid) VALUES (1), (2), (3)");
+        db.exec("INSERT INTO people (uid, gid) VALUES (7, 1), (8, 1), (9, 2)");
+        db.exec("INSERT INTO groups_plan (uid, since, gid) VALUES (7, 202003, 3), (8, 299901, 2), (9, 202003, 0)");
+        for (const bool planned : {false, true}) {
+            db.setVar("groupsPlanEnabled", planned ? 1 : 0);
+            const QHash<uint, GroupRecord> groups = DBHelper::loadGroupsOfPeople({7, 8, 9, 10});
+            QCOMPARE(groups.value(7).gid, planned ? 3u : 1u);
+            for (const uint uid : {7, 8, 9})
+                QCOMPARE(groups.value(uid).gid, DBHelper::loadGroup(uid, true).gid);
+            QVERIFY(!groups.contains(10));
+        }
+    }
+
     void loadsTheShiftsThatFitTheGroupsType()
     {
         db.insert("groups", {{"gid", 1}, {"name", "Výroba"}, {"adjust_entry", -300}, {"holiday", 2}});
