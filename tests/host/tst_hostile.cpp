@@ -1,4 +1,5 @@
 #include "httpclient.h"
+#include "slowreader.h"
 #include "testdatabase.h"
 #include "testserver.h"
 
@@ -164,6 +165,25 @@ private slots:
         const int held = openFiles(server.processId()) - filesBefore;
         qInfo("The server holds %d more files, beside %d of its own", held, filesBefore);
         QVERIFY2(held <= 1000, qPrintable(QString::number(held)));
+    }
+
+    /// Each asks for a large file a hundred times over, and reads none of it.
+    void servesAVisitorBesideClientsThatReadNothing()
+    {
+        const TestServer server(db, {{"HTTP/maxConnections", 50}});
+        const QByteArray request = HttpClient::request("GET", "/tovik/tpl/sadaka/assets/css/bootstrap.min.css");
+        std::list<SlowReader> crowd;
+        for (int i = 0; i < 60; ++i)
+            crowd.emplace_back(server.port(), request.repeated(100));
+        // Until then, some have just written an answer into the buffers and wait for the next request.
+        QTest::qWait(3000);
+
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(HttpClient(server.port()).get("/tovik").status, 200);
+        qInfo("The visitor was served in %lld ms", timer.elapsed());
+        QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(crowd.front().waitForReset(15000));
     }
 };
 

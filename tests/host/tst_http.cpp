@@ -1,5 +1,6 @@
 #include "httpclient.h"
 #include "httpserver.h"
+#include "slowreader.h"
 
 #include <QTest>
 
@@ -32,6 +33,12 @@ struct RunningServer : HttpServer
 
     quint16 port() const { return quint16(url().port()); }
 };
+
+/// What the path /raw answers with a body of the size.
+QByteArray rawAnswer(int size)
+{
+    return "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(size, 'x');
+}
 
 const QByteArrayList stalledRequests = {"", "GET / HTTP/1.1\r\nHost: a\r\nX-Note: to be contin",
                                         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nhalf"};
@@ -155,6 +162,46 @@ private slots:
         HttpClient kept(server.port());
         QCOMPARE(kept.get("/").status, 200);
         QVERIFY(kept.waitForClose());
+    }
+
+    void endsAnAnswerThatTheClientDoesNotTake()
+    {
+        HttpLimits limits;
+        limits.answerPause = std::chrono::milliseconds(300);
+        const RunningServer server(limits);
+        // More than the buffers of both sides take.
+        const QByteArray request = HttpClient::request("POST", "/raw", {}, rawAnswer(6 * megabyte));
+        const SlowReader silent(server.port(), request);
+        SlowReader slow(server.port(), request, 256 * 1024);
+        // It takes a few seconds, with pauses far shorter than the server's.
+        QVERIFY(slow.read(6 * megabyte, std::chrono::milliseconds(100)));
+        QVERIFY(silent.waitForReset(5000));
+    }
+
+    void dropsAStalledAnswerBeforeOneThatIsBeingMade()
+    {
+        HttpLimits limits;
+        limits.connections = 2;
+        limits.header = limits.answerPause = std::chrono::hours(1);
+        std::array<std::promise<HttpReply>, 2> held;
+        std::atomic<size_t> count = 0;
+        const RunningServer server(limits, [&](const IncomingRequest &request, const HttpReply &reply) {
+            request.url.path() == "/hold" ? held.at(count++).set_value(reply) : echo(request, reply);
+        });
+        HttpClient busy(server.port());
+        busy.send(HttpClient::request("GET", "/hold"));
+        const HttpReply busyReply = held[0].get_future().get();
+        const SlowReader stalled(server.port(), HttpClient::request("GET", "/hold"));
+        const HttpReply stalledReply = held[1].get_future().get();
+        HttpClient visitor(server.port());
+        visitor.send(HttpClient::request("GET", "/"));
+
+        // The visitor waits while both answers are being made. One then stalls, far larger than the buffers take.
+        stalledReply(rawAnswer(8 * megabyte));
+        QCOMPARE(visitor.receive().status, 200);
+        QVERIFY(stalled.waitForReset(0));
+        busyReply("HTTP/1.1 200 OK\r\n\r\nlate");
+        QCOMPARE(busy.receive().body, "late");
     }
 
     void dropsATricklingBody()

@@ -1,6 +1,7 @@
 #include "httpconnection.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -9,6 +10,9 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include <optional>
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -44,6 +48,7 @@ class Connection : public HttpConnection, public std::enable_shared_from_this<Co
 public:
     Connection(Tcp::socket socket, const HttpLimits &limits, const HttpHandler &handler, Owner &owner)
         : stream(std::move(socket))
+        , pauseTimer(stream.get_executor())
         , buffer(2 * size_t(limits.headerBytes))
         , limits(limits)
         , handler(handler)
@@ -53,6 +58,7 @@ public:
     void readHeader();
     void finish() override;
     void drop() override { close(); }
+    SteadyClock::time_point lastProgress() override;
 
 private:
     using Step = void (Connection::*)(const beast::error_code &, size_t);
@@ -74,12 +80,17 @@ private:
     void refuse(const char *status);
     void answer(const QByteArray &raw);
     void send(const QByteArray &data, Step next);
+    void writeSome();
+    void onWritten(const beast::error_code &error, size_t size);
+    void watchPause();
+    void setDiscardOnClose(bool discard);
     void onAnswered(const beast::error_code &error, size_t);
     void linger(const beast::error_code &error, size_t);
     void markWaiting();
     void close();
 
     beast::tcp_stream stream;
+    asio::steady_timer pauseTimer;
     beast::flat_buffer buffer;
     const HttpLimits limits;
     const HttpHandler handler;
@@ -89,6 +100,13 @@ private:
     IncomingRequest request;
     SteadyClock::time_point bodyDeadline;
     QByteArray output;
+    size_t written = 0; ///< of the output
+    Step afterSent = nullptr;
+    SteadyClock::time_point answerDeadline;
+    quint64 handedOver = 0; ///< to the system, of all answers
+    quint64 taken = 0;      ///< of those, by the client, when last looked
+    SteadyClock::time_point progressAt;
+    bool isWriting = false;
     bool keepAlive = true;
     bool owesAnswer = false;
     bool finishing = false;
@@ -211,15 +229,69 @@ void Connection::refuse(const char *status)
 
 void Connection::answer(const QByteArray &raw)
 {
+    if (closed)
+        return;
     const bool withBody = parser->get().method() != http::verb::head;
+    if (owesAnswer)
+        owner.writing(this);
     send(frameAnswer(raw, withBody, keepAlive && !finishing), &Connection::onAnswered);
 }
 
 void Connection::send(const QByteArray &data, Step next)
 {
     output = data;
-    stream.expires_after(limits.answer);
-    asio::async_write(stream, asio::buffer(output.constData(), size_t(output.size())), then(next));
+    written = 0;
+    afterSent = next;
+    answerDeadline = SteadyClock::now() + limits.answer;
+    progressAt = SteadyClock::now();
+    isWriting = true;
+    setDiscardOnClose(true);
+    watchPause();
+    writeSome();
+}
+
+void Connection::writeSome()
+{
+    stream.expires_at(answerDeadline);
+    stream.async_write_some(asio::buffer(output.constData() + written, size_t(output.size()) - written),
+                            then(&Connection::onWritten));
+}
+
+void Connection::onWritten(const beast::error_code &error, size_t size)
+{
+    written += size;
+    handedOver += size;
+    if (!error && !closed && written < size_t(output.size()))
+        return writeSome();
+    isWriting = false;
+    pauseTimer.cancel();
+    if (!error)
+        setDiscardOnClose(false);
+    (this->*afterSent)(error, written);
+}
+
+/// Each part that the client takes gives it the whole pause anew: a slow client gets its answer, one that takes nothing
+/// loses its connection. A write would tell too late, since the system wakes it only once much of its buffer is free.
+void Connection::watchPause()
+{
+    pauseTimer.expires_at(lastProgress() + limits.answerPause);
+    pauseTimer.async_wait([self = shared_from_this()](const beast::error_code &error) {
+        if (error || !self->isWriting)
+            return;
+        if (SteadyClock::now() - self->lastProgress() >= self->limits.answerPause)
+            return self->close();
+        self->watchPause();
+    });
+}
+
+SteadyClock::time_point Connection::lastProgress()
+{
+    int queued = 0;
+    if (ioctl(stream.socket().native_handle(), SIOCOUTQ, &queued) == 0 && handedOver - quint64(queued) > taken) {
+        taken = handedOver - quint64(queued);
+        progressAt = SteadyClock::now();
+    }
+    return progressAt;
 }
 
 void Connection::onAnswered(const beast::error_code &error, size_t)
@@ -248,6 +320,14 @@ void Connection::linger(const beast::error_code &error, size_t)
     stream.async_read_some(buffer.prepare(buffer.max_size()), then(&Connection::linger));
 }
 
+/// A connection that is closed before its answer is out is reset, and the system drops what it holds of the answer at
+/// once. Otherwise it would keep it, and the connection, for as long as the client takes nothing.
+void Connection::setDiscardOnClose(bool discard)
+{
+    beast::error_code ignored;
+    stream.socket().set_option(Tcp::socket::linger(discard, 0), ignored);
+}
+
 /// Comes after the read is under way, since the owner may drop the connection at once.
 void Connection::markWaiting()
 {
@@ -259,6 +339,7 @@ void Connection::close()
 {
     if (std::exchange(closed, true))
         return;
+    pauseTimer.cancel();
     stream.close();
     owner.closed(this);
 }

@@ -4,6 +4,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
+#include <chrono>
 #include <memory>
 
 /// One client's connection: it reads a request, waits for the answer, writes it, and starts over. It lives on the
@@ -21,6 +22,8 @@ public:
         virtual void receiving(HttpConnection *connection, size_t bodyBytes) = 0;
         /// It has a whole request, and owes its answer.
         virtual void busy(HttpConnection *connection) = 0;
+        /// It writes its answer. One whose client has taken nothing of it for a while may be dropped to make room.
+        virtual void writing(HttpConnection *connection) = 0;
         /// It has ended, and tells nothing more.
         virtual void closed(HttpConnection *connection) = 0;
 
@@ -37,4 +40,6 @@ public:
     virtual void finish() = 0;
     /// Ends it at once, and reports its end before returning.
     virtual void drop() = 0;
+    /// When the client last took a part of what was written to it, or when the answer began.
+    virtual std::chrono::steady_clock::time_point lastProgress() = 0;
 };

@@ -41,7 +41,8 @@ struct HttpLimits
     quint32 bodyBytes = 16 * 1024 * 1024;
     /// The bodies that are being received, together. Beyond it, those that wait the longest for their end make room.
     quint64 bodiesBytes = 16 * quint64(bodyBytes);
-    /// Connections held at once. Beyond it, those that wait the longest for a request make room.
+    /// Connections held at once. Beyond it, those that wait the longest for a request make room, and then those whose
+    /// answers have been stalled the longest.
     int connections = 1000;
     /// From the opening of a connection, or from its last answer, to the end of the next request's header.
     std::chrono::milliseconds header = std::chrono::seconds(10);
@@ -51,6 +52,8 @@ struct HttpLimits
     std::chrono::milliseconds body = std::chrono::minutes(2);
     /// For a whole answer.
     std::chrono::milliseconds answer = std::chrono::minutes(5);
+    /// For each pause within an answer, in which the client takes nothing.
+    std::chrono::milliseconds answerPause = std::chrono::seconds(10);
 };
 
 /// The status lines that the server sends by itself.

@@ -18,9 +18,15 @@ namespace {
 
 using Tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto stopGrace = std::chrono::seconds(10);
 constexpr auto acceptPause = std::chrono::milliseconds(500);
+/// An answer whose client has taken nothing for so long is stalled. A client that reads, however slowly, takes a part
+/// far more often.
+constexpr auto stallTime = std::chrono::seconds(1);
+/// Looking at every writer takes a while with many, so a full server does it not too often.
+constexpr auto minimumRecheck = std::chrono::milliseconds(100);
 
 } // namespace
 
@@ -31,6 +37,7 @@ struct HttpServer::Private : HttpConnection::Owner
         std::shared_ptr<HttpConnection> connection;
         std::optional<std::list<HttpConnection *>::iterator> place; ///< among those that wait
         size_t bodyBytes = 0;                                       ///< of a body that it is receiving
+        bool isWriting = false;                                     ///< an answer
     };
 
     void run();
@@ -39,16 +46,20 @@ struct HttpServer::Private : HttpConnection::Owner
     void admit(Tcp::socket socket);
     bool isFull() const { return connections.size() >= size_t(limits.connections); }
     void makeRoom();
+    std::optional<SteadyClock::time_point> longestStall(HttpConnection **writer);
+    void awaitStall();
     void makeRoomForBodies();
     void setBodyBytes(Entry &entry, size_t bytes);
     void resumeAccepting();
     void leaveWaiting(Entry &entry);
+    void setWriting(Entry &entry, bool isWriting);
     void drain();
     void stopIfDrained();
 
     void waiting(HttpConnection *connection) override;
     void receiving(HttpConnection *connection, size_t bodyBytes) override;
     void busy(HttpConnection *connection) override;
+    void writing(HttpConnection *connection) override;
     void closed(HttpConnection *connection) override;
 
     HttpLimits limits;
@@ -58,11 +69,16 @@ struct HttpServer::Private : HttpConnection::Owner
     asio::io_context context;
     Tcp::acceptor acceptor{context};
     asio::steady_timer timer{context};
+    /// Lets a new client in once an answer has stalled.
+    asio::steady_timer roomTimer{context};
+    bool awaitsStall = false;
     std::unordered_map<HttpConnection *, Entry> connections;
     /// Of the bodies that are being received.
     quint64 bodyBytes = 0;
     /// The connections that wait for a request, the longest waiting first.
     std::list<HttpConnection *> waitingOnes;
+    /// The connections that write an answer.
+    size_t writers = 0;
     /// Accepted while every connection was busy; it starts when one is done.
     std::optional<Tcp::socket> nextSocket;
     std::thread thread;
@@ -106,6 +122,7 @@ void HttpServer::Private::admit(Tcp::socket socket)
         makeRoom();
     if (isFull()) {
         nextSocket = std::move(socket);
+        awaitStall();
         return;
     }
     const auto connection = HttpConnection::start(std::move(socket), limits, handler, *this);
@@ -113,13 +130,52 @@ void HttpServer::Private::admit(Tcp::socket socket)
     accept();
 }
 
-/// Drops the connection that has waited the longest for a request: an idle or a slow client.
+/// Drops the connection that has waited the longest for a request, an idle or a slow client, and without one the
+/// connection whose answer has been stalled the longest: its client does not read. One whose answer is being made, or
+/// taken, keeps its place.
 void HttpServer::Private::makeRoom()
 {
-    if (waitingOnes.empty())
+    HttpConnection *oldest = waitingOnes.empty() ? nullptr : waitingOnes.front();
+    if (!oldest) {
+        const std::optional<SteadyClock::time_point> since = longestStall(&oldest);
+        if (!since || SteadyClock::now() - *since < stallTime)
+            return;
+    }
+    const std::shared_ptr<HttpConnection> dropped = connections.at(oldest).connection;
+    dropped->drop();
+}
+
+/// The writer whose client has taken nothing for the longest, and since when; none without writers.
+std::optional<SteadyClock::time_point> HttpServer::Private::longestStall(HttpConnection **writer)
+{
+    std::optional<SteadyClock::time_point> since;
+    for (const auto &[connection, entry] : connections) {
+        if (!entry.isWriting)
+            continue;
+        const SteadyClock::time_point progress = connection->lastProgress();
+        if (!since || progress < *since) {
+            since = progress;
+            *writer = connection;
+        }
+    }
+    return since;
+}
+
+/// Nothing else tells when an answer comes to count as stalled. A writer that begins later stalls later, so a wait that
+/// is under way is early enough for it.
+void HttpServer::Private::awaitStall()
+{
+    if (awaitsStall || writers == 0)
         return;
-    const std::shared_ptr<HttpConnection> oldest = connections[waitingOnes.front()].connection;
-    oldest->drop();
+    HttpConnection *writer = nullptr;
+    const std::optional<SteadyClock::time_point> since = longestStall(&writer);
+    awaitsStall = true;
+    roomTimer.expires_at(std::max(*since + stallTime, SteadyClock::now() + minimumRecheck));
+    roomTimer.async_wait([this](const ErrorCode &error) {
+        awaitsStall = false;
+        if (!error)
+            resumeAccepting();
+    });
 }
 
 /// Drops the connections whose bodies have waited the longest for their end, until the others fit. A client that sends
@@ -154,11 +210,18 @@ void HttpServer::Private::leaveWaiting(Entry &entry)
         waitingOnes.erase(*std::exchange(entry.place, std::nullopt));
 }
 
+void HttpServer::Private::setWriting(Entry &entry, bool isWriting)
+{
+    writers = writers - size_t(entry.isWriting) + size_t(isWriting);
+    entry.isWriting = isWriting;
+}
+
 void HttpServer::Private::waiting(HttpConnection *connection)
 {
     // A connection that has just started is not yet among them.
     Entry &entry = connections[connection];
     leaveWaiting(entry);
+    setWriting(entry, false);
     entry.place = waitingOnes.insert(waitingOnes.end(), connection);
     resumeAccepting();
 }
@@ -176,10 +239,19 @@ void HttpServer::Private::busy(HttpConnection *connection)
     setBodyBytes(entry, 0);
 }
 
+void HttpServer::Private::writing(HttpConnection *connection)
+{
+    setWriting(connections.at(connection), true);
+    // A client that waits for room may get this one's, once it stalls.
+    if (nextSocket)
+        awaitStall();
+}
+
 void HttpServer::Private::closed(HttpConnection *connection)
 {
     if (const auto entry = connections.find(connection); entry != connections.end()) {
         leaveWaiting(entry->second);
+        setWriting(entry->second, false);
         setBodyBytes(entry->second, 0);
         connections.erase(entry);
     }
@@ -192,6 +264,7 @@ void HttpServer::Private::drain()
     ErrorCode ignored;
     acceptor.close(ignored);
     nextSocket.reset();
+    roomTimer.cancel();
     for (const auto &entry : connections)
         entry.second.connection->finish();
     timer.expires_after(stopGrace);
