@@ -8,6 +8,7 @@ namespace {
 
 constexpr int trafficRequests = 50000;
 constexpr int trafficSteps = 5;
+constexpr double kilobyte = 1024;
 
 struct Run
 {
@@ -18,14 +19,15 @@ struct Run
 /// The growth is that against an earlier run, if there was one.
 Run printPages(const Site &site, int people, const Run &earlier)
 {
-    std::printf("%-16s %9s %9s %6s %11s %8s %7s %7s\n", "page", "ms", "bare ms", "ratio", "statements", "pages/s", "MB",
-                earlier.people ? "growth" : "");
+    std::printf("%-16s %9s %9s %6s %11s %9s %9s %9s %8s %7s %7s\n", "page", "ms", "bare ms", "ratio", "statements",
+                "kB", "gzip ms", "gzip kB", "pages/s", "MB", earlier.people ? "growth" : "");
     Run run{people, {}};
     for (size_t page = 0; page < site.pages().size(); ++page) {
         const Cost cost = site.cost(page);
         const double throughput = site.pagesPerSecond(page);
-        std::printf("%-16s %9.2f %9.2f %6.2f %11d %8.0f %7.0f", site.pages()[page].name, cost.page, cost.bare,
-                    cost.page / cost.bare, cost.statements, throughput, site.memory());
+        std::printf("%-16s %9.2f %9.2f %6.2f %11d %9.1f %9.2f %9.1f %8.0f %7.0f", site.pages()[page].name, cost.page,
+                    cost.bare, cost.page / cost.bare, cost.statements, double(cost.bytes) / kilobyte,
+                    cost.compressedPage, double(cost.compressedBytes) / kilobyte, throughput, site.memory());
         if (earlier.people)
             std::printf(" %6.2fx", cost.page / earlier.costs[page].page);
         std::printf("\n");

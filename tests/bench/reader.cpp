@@ -1,6 +1,7 @@
 #include "reader.h"
 
 #include "firm.h"
+#include "gunzip.h"
 #include "response.h"
 #include "stopwatch.h"
 #include "testpdf.h"
@@ -51,24 +52,34 @@ QByteArray Reader::logIn(const QByteArray &login)
     return "Cookie: token=" + token + "; monthIdx=" + QByteArray::number(shownMonthIndex);
 }
 
-double Reader::read(const Page &page)
+double Reader::read(const Page &page, Encoding encoding)
 {
+    QByteArrayList headers = {cookies[page.login]};
+    if (encoding == Gzip)
+        headers.append("Accept-Encoding: gzip");
     const Stopwatch stopwatch;
-    HttpAnswer answer = client.get(page.path, {cookies[page.login]});
-    if (answer.status == found)
-        answer = client.get(QUrl(answer.header("location")).path().toUtf8(), {cookies[page.login]});
+    HttpAnswer answer = client.get(page.path, headers);
+    bytes = answer.body.size();
+    if (answer.status == found) {
+        answer = client.get(QUrl(answer.header("location")).path().toUtf8(), headers);
+        bytes += answer.body.size();
+    }
     const double milliseconds = stopwatch.milliseconds();
 
-    check(page, answer);
+    check(page, answer, encoding);
     return milliseconds;
 }
 
-/// Looking into a page takes longer than serving it, so an answer that equals the last good one passes as it is.
-void Reader::check(const Page &page, const HttpAnswer &answer)
+/// Looking into a page takes longer than serving it, so an answer that equals the last good one passes as it is. A
+/// compressed one must unpack to a good one.
+void Reader::check(const Page &page, const HttpAnswer &answer, Encoding encoding)
 {
     if (answer.status != ok)
         fail(QString("%1: status %2").arg(page.name).arg(answer.status));
-    const QByteArray body = timeless(answer.body);
+    const bool isCompressed = answer.header("content-encoding") == "gzip";
+    if (isCompressed != (encoding == Gzip && answer.header("content-type") != "application/pdf"))
+        fail(QString("%1: encoding '%2'").arg(page.name, answer.header("content-encoding")));
+    const QByteArray body = timeless(isCompressed ? gunzip(answer.body) : answer.body);
     if (!body.isEmpty() && body == checkedBodies.value(page.path))
         return;
 

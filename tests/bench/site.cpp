@@ -40,17 +40,23 @@ Site::Site(int people)
 Cost Site::cost(size_t page) const
 {
     Reader reader(server.port(), uidOfLogin(0));
-    const auto read = [&] { return reader.read(pages()[page]); };
-    read();
-    BareClient bare(firm.db, read);
+    const auto read = [&](Reader::Encoding encoding) { return reader.read(pages()[page], encoding); };
+    read(Reader::Plain);
+    BareClient bare(firm.db, [&] { read(Reader::Plain); });
+    const qint64 bytes = reader.lastBytes();
+    read(Reader::Gzip);
+    const qint64 compressedBytes = reader.lastBytes();
 
     std::vector<double> pageTimes;
+    std::vector<double> compressedTimes;
     std::vector<double> bareTimes;
     for (const Stopwatch spent; spent.milliseconds() < costMilliseconds || pageTimes.size() < fewestSamples;) {
-        pageTimes.push_back(read());
+        pageTimes.push_back(read(Reader::Plain));
+        compressedTimes.push_back(read(Reader::Gzip));
         bareTimes.push_back(bare.replay());
     }
-    return {median(pageTimes), median(bareTimes), bare.statements().size()};
+    return {median(pageTimes), median(compressedTimes), median(bareTimes), bare.statements().size(), bytes,
+            compressedBytes};
 }
 
 double Site::pagesPerSecond(size_t page) const

@@ -12,8 +12,11 @@ class Reader;
 struct Cost
 {
     double page;
+    double compressedPage; ///< asked for with gzip
     double bare;
     int statements;
+    qint64 bytes; ///< of the bodies, as they come
+    qint64 compressedBytes;
 };
 
 /// A firm behind the real server, and the measurements on it. Pages are named by their index in pages().
@@ -27,7 +30,7 @@ public:
 
     const std::vector<Page> &pages() const { return pagesOfLogins.front(); }
 
-    /// The page and the bare client take turns, so that a busy machine slows both alike.
+    /// The page, the compressed page and the bare client take turns, so that a busy machine slows them alike.
     Cost cost(size_t page) const;
     /// With all logins asking at once.
     double pagesPerSecond(size_t page) const;

@@ -1,3 +1,4 @@
+#include "gunzip.h"
 #include "httpclient.h"
 #include "httpserver.h"
 #include "slowreader.h"
@@ -94,6 +95,54 @@ private slots:
 
         QTest::ignoreMessage(QtCriticalMsg, "An answer of 6 bytes is not HTTP");
         QCOMPARE(client.post("/raw", "<html>").status, 500);
+    }
+
+    void compressesTextForClientsThatTakeGzip_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("accepted");
+        QTest::addColumn<bool>("compressed");
+        QTest::addColumn<bool>("varies");
+        const auto row = [](const char *name, const char *type, int size, const char *accepted, bool compressed,
+                            bool varies) {
+            QTest::newRow(name) << QByteArray(type) << size << QByteArray(accepted) << compressed << varies;
+        };
+        row("page", "text/html; charset=\"utf-8\"", 30000, "gzip, deflate, br", true, true);
+        row("style sheet", "text/css", 5000, "gzip", true, true);
+        row("script", "application/javascript", 5000, "deflate, x-gzip", true, true);
+        row("data", "Application/JSON", 5000, "*", true, true);
+        row("calendar", "text/calendar", 5000, "br;q=1, GZIP;q=0.5", true, true);
+        row("no gzip", "text/html", 30000, "", false, true);
+        row("gzip refused", "text/html", 30000, "gzip;q=0, *", false, true);
+        row("all refused", "text/html", 30000, "*;q=0", false, true);
+        row("small", "text/html", 1000, "gzip", false, false);
+        row("PDF", "application/pdf", 30000, "gzip", false, false);
+        row("image", "image/png", 30000, "gzip", false, false);
+        row("no type", "", 30000, "gzip", false, false);
+    }
+
+    void compressesTextForClientsThatTakeGzip()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(int, size);
+        QFETCH(QByteArray, accepted);
+        QFETCH(bool, compressed);
+        QByteArray body;
+        for (int row = 0; body.size() < size; ++row)
+            body += "<tr><td>" + QByteArray::number(row * row) + "</td></tr>";
+        body.truncate(size);
+        const QByteArray header =
+            "HTTP/1.1 200 OK\r\nETag: \"e1\"\r\n" + (type.isEmpty() ? "" : "Content-Type: " + type + "\r\n");
+
+        const RunningServer server;
+        HttpClient client(server.port());
+        const HttpAnswer answer = client.post("/raw", header + "\r\n" + body, {"Accept-Encoding: " + accepted});
+        QCOMPARE(answer.header("content-encoding"), compressed ? "gzip" : "");
+        QTEST(answer.header("vary") == "Accept-Encoding", "varies");
+        QCOMPARE(answer.header("etag"), compressed ? "W/\"e1\"" : "\"e1\"");
+        QCOMPARE(compressed ? gunzip(answer.body) : answer.body, body);
+        QVERIFY(!compressed || answer.body.size() < body.size() / 4);
     }
 
     void refuses_data()

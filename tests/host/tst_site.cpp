@@ -1,3 +1,4 @@
+#include "gunzip.h"
 #include "httpclient.h"
 #include "sql.h"
 #include "testdatabase.h"
@@ -178,6 +179,28 @@ private slots:
                 QVERIFY2(pdf.startsWith("%PDF") == (card == login), qPrintable(QString("%1 %2").arg(card).arg(login)));
             }
         }
+    }
+
+    void compressesForBrowsersThatTakeGzip()
+    {
+        const TestServer server(db);
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client);
+        const QByteArray gzip = "Accept-Encoding: gzip, deflate, br";
+        for (const char *path :
+             {"/tovik/attendance/read", "/tovik/tpl/sadaka/assets/css/bootstrap.min.css", "/tovik/js/jquery.js"}) {
+            const HttpAnswer plain = client.get(path, {login});
+            const HttpAnswer packed = client.get(path, {login, gzip});
+            QVERIFY2(plain.status == 200 && plain.header("content-encoding").isEmpty(), path);
+            QVERIFY2(packed.header("content-encoding") == "gzip" && packed.header("vary") == "Accept-Encoding", path);
+            QVERIFY2(packed.body.size() < plain.body.size() / 2, path);
+            QVERIFY2(gunzip(packed.body) == plain.body, path);
+        }
+
+        const QByteArray card = client.get("/tovik/attendance/read/pdf", {login, gzip}).header("location");
+        const HttpAnswer pdf = client.get(card, {login, gzip});
+        QVERIFY(pdf.body.startsWith("%PDF"));
+        QVERIFY(pdf.header("content-encoding").isEmpty() && pdf.header("vary").isEmpty());
     }
 
     void logsAWrittenRecord()

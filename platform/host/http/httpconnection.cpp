@@ -1,5 +1,7 @@
 #include "httpconnection.h"
 
+#include "compression.h"
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -203,12 +205,15 @@ void Connection::handle()
     owesAnswer = true;
     request.body = QByteArray::fromStdString(parser->get().body());
     std::string().swap(parser->get().body());
+    const bool gzip = acceptsGzip(request.values("accept-encoding"));
 
-    // The reply holds the connection weakly, so that it is never destroyed on the replying thread.
-    handler(std::exchange(request, {}), [executor = stream.get_executor(), weak = weak_from_this()](const auto &raw) {
-        asio::post(executor, [weak, raw] {
+    // The reply holds the connection weakly, so that it is never destroyed on the replying thread. It compresses there
+    // too, and the network thread waits for nobody.
+    const auto executor = stream.get_executor();
+    handler(std::exchange(request, {}), [executor, weak = weak_from_this(), gzip](const QByteArray &raw) {
+        asio::post(executor, [weak, encoded = encodeAnswer(raw, gzip)] {
             if (const auto self = weak.lock())
-                self->answer(raw);
+                self->answer(encoded);
         });
     });
 }
