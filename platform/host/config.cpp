@@ -20,8 +20,13 @@ constexpr int maxDebugLevel = 3;
 constexpr int megabyte = 1024 * 1024;
 constexpr int maxBodyMegabytes = 1024;
 constexpr int defaultConnections = 1000;
-/// Descriptors that the server needs besides its clients: database connections, cards, the plugin's own files.
-constexpr int descriptorReserve = 200;
+
+/// The descriptors that the server needs besides its clients' connections. Its own files, sockets and event loops take
+/// about a dozen, and Qt opens a few more on first use.
+constexpr int ownDescriptors = 32;
+/// Each worker: the event loop of its thread; its database connection, the one of its fund checks, a tenant's and the
+/// info database's; a card that it prints or hands out, and the font file that the printing reads.
+constexpr int descriptorsPerWorker = 1 + 4 + 2;
 
 /// Hands out the values of an INI file checked, and remembers which keys nobody has asked for.
 class IniReader
@@ -128,9 +133,19 @@ int openFileLimit()
 }
 
 /// A client takes a descriptor, and without one left for the database nobody would be served.
-int readConnections(IniReader &ini, const QString &key)
+int readConnections(IniReader &ini, const QString &key, int workers)
 {
-    const int room = openFileLimit() - descriptorReserve;
+    const int limit = openFileLimit();
+    const int reserve = ownDescriptors + workers * descriptorsPerWorker;
+    const int room = limit - reserve;
+    if (room < 1) {
+        throw StartupError(QString("the open-file limit of %1 leaves no room for a client beside the %2 descriptors of "
+                                   "the server and its %3 workers; raise the hard limit (ulimit -Hn) or set fewer "
+                                   "[HTTP] workers")
+                               .arg(limit)
+                               .arg(reserve)
+                               .arg(workers));
+    }
     return ini.number(key, 1, room, std::min(defaultConnections, room));
 }
 
@@ -171,7 +186,7 @@ Config Config::read(const QString &file)
     config.trustedProxies = readSubnets(ini, "HTTP/trustedProxies");
     config.allowedHosts = readHosts(ini, "HTTP/allowedHosts");
     config.limits.bodyBytes = quint32(ini.number("HTTP/maxBody", 1, maxBodyMegabytes, 16)) * megabyte;
-    config.limits.connections = readConnections(ini, "HTTP/maxConnections");
+    config.limits.connections = readConnections(ini, "HTTP/maxConnections", config.workers);
     // Twice what the workers can take at once, a body of the largest size each.
     config.limits.bodiesBytes = 2 * quint64(config.workers) * config.limits.bodyBytes;
     if (ini.hasSection("InfoDB"))

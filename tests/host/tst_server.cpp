@@ -103,6 +103,45 @@ private slots:
         QVERIFY2(server.log().contains("but this server is in " + offset + ';'), qPrintable(server.log()));
     }
 
+    void fitsItsOpenFileLimit_data()
+    {
+        QTest::addColumn<QByteArray>("limits");
+        QTest::addColumn<QVariant>("connections");
+        QTest::addColumn<QString>("reason");
+        const auto row = [](const char *name, const char *limits, const QVariant &connections, const char *reason) {
+            QTest::newRow(name) << QByteArray(limits) << connections << reason;
+        };
+        row("soft below the hard one", "ulimit -Sn 100", {}, "");
+        row("room for a few", "ulimit -n 100", 40, "");
+        row("room for fewer", "ulimit -n 100", 41, "[HTTP] maxConnections must be a number from 1 to 40");
+        row("no room", "ulimit -n 60", {},
+            "the open-file limit of 60 leaves no room for a client beside the 60 descriptors of the server and its "
+            "4 workers; raise the hard limit (ulimit -Hn) or set fewer [HTTP] workers");
+    }
+
+    void fitsItsOpenFileLimit()
+    {
+        QFETCH(QByteArray, limits);
+        QFETCH(QVariant, connections);
+        QFETCH(QString, reason);
+        const QTemporaryDir folder;
+        QFile program(folder.filePath("limited"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n" + limits + " && exec " + TestServer::builtProgram + " \"$@\"\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFile::ExeOwner);
+
+        TestServer server(db, {{"HTTP/maxConnections", connections}}, program.fileName());
+        if (!reason.isEmpty())
+            return verifyRefusal(server, reason);
+        QCOMPARE(HttpClient(server.port()).get("/tovik").status, 200);
+        QFile status(QString("/proc/%1/limits").arg(server.processId()));
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        const QStringList files =
+            QString(status.readAll()).split('\n').filter("Max open files").value(0).split(' ', Qt::SkipEmptyParts);
+        QCOMPARE(files.value(3), files.value(4));
+    }
+
     void refusesATakenPort()
     {
         const TestServer first(db);
