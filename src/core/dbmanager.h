@@ -83,10 +83,10 @@ private:
 
     static QString getConnectionNameFromToken(const QString &token);
     bool checkOpenDB(const QSqlDatabase &db);
-    /// Whether the calling thread may try to open the info database now; of those waiting for the next attempt, only
-    /// one may.
-    bool mayTryInfoDB();
-    void noteInfoDBOpening(bool opened);
+    /// Opens the info database, unless another caller is trying it, or an attempt has failed in the last seconds: a
+    /// server that takes connections and never answers would otherwise hold up every caller. Gives whether it opened,
+    /// and nothing when it did not try.
+    std::optional<bool> attemptInfoDB(const QSqlDatabase &db);
 
     // These take the mutex.
     bool hasInfoDB() const;
@@ -108,7 +108,9 @@ private:
     QVector<QString> unusedConnections;
     bool closeInfoDB = false;
     std::atomic<bool> infoDBOpen{false};
-    std::atomic<qint64> infoRetryAt{0}; ///< Clock milliseconds of the next attempt after a failure; 0 without one
+    std::atomic<qint64> infoRetryAt{0};      ///< Clock milliseconds of the next attempt after a failure; 0 without one
+    QMutex infoAttempt;                      ///< held by the caller that tries to open the info database
+    std::atomic<qint64> infoAttemptSince{0}; ///< steady milliseconds of the beginning of that attempt; 0 without one
     QString tovikConnName;
     QString infoConnName;
     mutable QMutex mutex;

@@ -3,15 +3,23 @@
 #include "clock.h"
 #include "connection.h"
 
-#include <limits>
+#include <chrono>
 
 namespace {
 
-// Each attempt holds up the request that makes it, so a server that does not answer must not be waited for long.
-constexpr char infoTimeouts[] = "MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=10;";
-/// After a failed opening, the time in which nobody tries again.
+// Each attempt holds up the request that makes it, so a server that does not answer must not be waited for long. They
+// come after the master's own options, which would otherwise win.
+constexpr char infoTimeouts[] = ";MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=10";
+/// From the beginning of a failed attempt to the next one.
 constexpr qint64 infoRetryMs = 3000;
-constexpr qint64 attemptUnderWay = std::numeric_limits<qint64>::max();
+/// A sound server lets a connection in within milliseconds, so an attempt that takes longer is not waited for.
+constexpr int attemptPatienceMs = 200;
+
+qint64 steadyMilliseconds()
+{
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count();
+}
 
 } // namespace
 
@@ -28,17 +36,14 @@ DBManager::InfoConnection::InfoConnection(DBManager &manager, Opening opening)
     if (db.isValid() && !belongsToThisThread(db)) {
         cloneName = getConnectionNameFromToken(db.connectionName());
         db = QSqlDatabase::cloneDatabase(db, cloneName);
-        db.setConnectOptions(infoTimeouts + db.connectOptions());
+        db.setConnectOptions(db.connectOptions() + infoTimeouts);
     }
     if (!shouldOpen)
         return;
     closeIfLost(db);
-    if (!db.isOpen() && !manager.mayTryInfoDB())
-        return;
-    const bool opened = manager.checkOpenDB(db);
-    manager.noteInfoDBOpening(opened);
-    if (isMaster)
-        manager.infoDBOpen = opened;
+    const std::optional<bool> opened = db.isOpen() ? true : manager.attemptInfoDB(db);
+    if (opened && isMaster)
+        manager.infoDBOpen = *opened;
 }
 
 DBManager::InfoConnection::~InfoConnection()
@@ -51,15 +56,24 @@ DBManager::InfoConnection::~InfoConnection()
     }
 }
 
-bool DBManager::mayTryInfoDB()
+std::optional<bool> DBManager::attemptInfoDB(const QSqlDatabase &db)
 {
-    qint64 retryAt = infoRetryAt;
-    if (retryAt == 0)
-        return true;
-    return Clock::milliseconds() >= retryAt && infoRetryAt.compare_exchange_strong(retryAt, attemptUnderWay);
-}
+    if (Clock::milliseconds() < infoRetryAt)
+        return std::nullopt;
+    const qint64 since = infoAttemptSince;
+    if (since != 0 && steadyMilliseconds() - since >= attemptPatienceMs)
+        return std::nullopt;
+    if (!infoAttempt.tryLock(attemptPatienceMs))
+        return std::nullopt;
 
-void DBManager::noteInfoDBOpening(bool opened)
-{
-    infoRetryAt = opened ? 0 : Clock::milliseconds() + infoRetryMs;
+    // The attempt that went before may have failed meanwhile.
+    std::optional<bool> opened;
+    if (const qint64 start = Clock::milliseconds(); start >= infoRetryAt) {
+        infoAttemptSince = steadyMilliseconds();
+        opened = checkOpenDB(db);
+        infoAttemptSince = 0;
+        infoRetryAt = *opened ? 0 : start + infoRetryMs;
+    }
+    infoAttempt.unlock();
+    return opened;
 }

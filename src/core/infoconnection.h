@@ -5,7 +5,8 @@
 
 /// The info database for the length of one operation. A connection serves only the thread that made it, so any other
 /// thread gets a clone, which ends with the operation. It takes the manager's mutex only to read its settings, so it is
-/// made while the mutex is free. While the info database is waited for after a failure, it stays closed.
+/// made while the mutex is free. While another caller tries to open the info database, and for a few seconds after a
+/// failed attempt, it stays closed.
 class DBManager::InfoConnection
 {
 public:

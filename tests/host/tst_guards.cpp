@@ -4,6 +4,7 @@
 #include "testserver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <future>
@@ -266,39 +267,54 @@ private slots:
         const QByteArray login = logIn(client, prefix);
         QVERIFY(client.get(prefix + "/tovik", {login}).body.contains("Nagy"));
 
-        // The first request finds the server down, and those that follow soon after do not try again.
         const auto visit = [&server, page = prefix + "/tovik"] { return HttpClient(server.port()).get(page).status; };
+        const auto done = [](const std::vector<std::future<int>> &visits) {
+            return std::count_if(visits.begin(), visits.end(), [](const std::future<int> &answer) {
+                return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            });
+        };
+
+        // From the first moment of a hang, one request tries, and the others do not wait for it. Only those that a
+        // worker has queued behind it wait.
+        relay.beginOutage(TcpRelay::Outage::Hanging);
+        std::vector<std::future<int>> visits;
+        for (int i = 0; i < 20; ++i)
+            visits.push_back(std::async(std::launch::async, visit));
+        QTRY_VERIFY_WITH_TIMEOUT(done(visits) >= 12, 2000);
+        QCOMPARE(relay.attemptsDuringOutage(), 1);
+
+        // A login whose token names the tenant waits for no longer than its own connection may take.
+        QCOMPARE(client.get("/tovik", {login}).status, 404);
+
+        // One request tries every three seconds, while the others keep coming.
+        const int attemptsBefore = relay.attemptsDuringOutage();
+        QElapsedTimer outage;
+        outage.start();
+        while (outage.elapsed() < 10000) {
+            visits.push_back(std::async(std::launch::async, visit));
+            QTest::qWait(100);
+        }
+        const int attempts = relay.attemptsDuringOutage() - attemptsBefore;
+        QVERIFY2(attempts >= 3 && attempts <= 4, qPrintable(QString::number(attempts)));
+
+        relay.endOutage();
+        for (std::future<int> &answer : visits)
+            QCOMPARE(answer.get(), 404);
+        // The connection of the login has been idle for too long meanwhile.
+        const auto logsIn = [&] {
+            return HttpClient(server.port()).get(prefix + "/tovik", {login}).body.contains("Nagy");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logsIn(), 20000);
+
+        // A server that refuses is tried by the first request, and those that follow soon after do not try again.
         relay.beginOutage(TcpRelay::Outage::Refusing);
         QCOMPARE(visit(), 404);
-        std::vector<std::future<int>> visits;
+        visits.clear();
         for (int i = 0; i < 20; ++i)
             visits.push_back(std::async(std::launch::async, visit));
         for (std::future<int> &answer : visits)
             QCOMPARE(answer.get(), 404);
         QCOMPARE(relay.attemptsDuringOutage(), 1);
-
-        // Later one request tries again, and while its attempt hangs, the others do not wait for it.
-        relay.beginOutage(TcpRelay::Outage::Hanging);
-        visits.clear();
-        while (relay.attemptsDuringOutage() == 0) {
-            visits.push_back(std::async(std::launch::async, visit));
-            QTest::qWait(100);
-        }
-        QCOMPARE(visit(), 404);
-        QCOMPARE(relay.attemptsDuringOutage(), 1);
-        QCOMPARE(std::count_if(visits.begin(), visits.end(),
-                               [](const std::future<int> &answer) {
-                                   return answer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
-                               }),
-                 1);
-
-        // A login whose token names the tenant waits for no longer than its own connection may take.
-        QCOMPARE(client.get("/tovik", {login}).status, 404);
-
-        relay.endOutage();
-        for (std::future<int> &answer : visits)
-            QCOMPARE(answer.get(), 404);
-        QTRY_VERIFY_WITH_TIMEOUT(client.get(prefix + "/tovik", {login}).body.contains("Nagy"), 20000);
     }
 };
 
