@@ -12,6 +12,18 @@ qint64 dayOf(qint64 moment)
 
 } // namespace
 
+std::optional<QSet<uint>> holdPeople(const QSqlDatabase &db, const QList<uint> &uids)
+{
+    SqlResult row = Sql(db, "holdPeople() - SQL ERROR:")
+                        .exec("SELECT uid FROM people WHERE uid IN (?) ORDER BY uid FOR UPDATE", uids);
+    if (!row)
+        return std::nullopt;
+    QSet<uint> held;
+    while (row.next())
+        held.insert(row.value(0).toUInt());
+    return held;
+}
+
 int countLockedDays(const QSqlDatabase &db, const char *label, uint uid, qint64 from, qint64 to)
 {
     const auto locked = loadLockedDays(db, label, {uid}, from, to);

@@ -6,8 +6,17 @@
 
 #include <optional>
 
-// What every writer owes to a person's days in table `atten`: it leaves the locked ones alone, and marks the changed
-// ones for the attendance calculation. A failed statement is logged under the caller's label.
+// What every writer owes to a person's days in table `atten`: it holds the person first, leaves the locked days alone,
+// and marks the changed ones for the attendance calculation. A failed statement is logged under the caller's label.
+
+/// Locks the rows of these people in `people`, in uid order, until the caller's transaction ends, and gives the uids of
+/// those that exist; nothing after a failure, which is logged under this function's name.
+///
+/// Every writer of a person's attendance (entrances, interruption records, plan days, notes, the marks of her days)
+/// calls it at the start of its transaction, before it reads what it writes by and before it touches any of those
+/// tables. Writers of one person then take turns, each sees what the one before stored, and none waits for another in
+/// a circle, as one that took her days first and her row last would. One that decides a request locks its row before.
+std::optional<QSet<uint>> holdPeople(const QSqlDatabase &db, const QList<uint> &uids);
 
 /// The locked days among those that the span between two moments touches; -1 after a failure.
 int countLockedDays(const QSqlDatabase &db, const char *label, uint uid, qint64 from, qint64 to);

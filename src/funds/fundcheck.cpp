@@ -1,5 +1,6 @@
 #include "fundcheck.h"
 
+#include "attendays.h"
 #include "dbhelper.h"
 #include "funddays.h"
 #include "fundsrepository.h"
@@ -168,11 +169,6 @@ std::map<uint, std::optional<int>> lowestBalances(FundsRepository &repository, u
 }
 
 } // namespace
-
-bool holdPeople(const QSqlDatabase &db, const QList<uint> &uids)
-{
-    return bool(Sql(db, label).exec("SELECT uid FROM people WHERE uid IN (?) ORDER BY uid FOR UPDATE", uids));
-}
 
 FundAbsence FundAbsence::fromMap(const QVariantMap &record)
 {

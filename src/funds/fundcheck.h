@@ -43,11 +43,6 @@ struct FundCheck
     static QString noDayFundReason();
 };
 
-/// Locks the people's rows until the caller's transaction ends, as checkNegativeFund() does: whoever holds one of them
-/// meanwhile is waited for. A writer that takes them before it reads what it writes by sees what the others have
-/// stored. False after a failure.
-bool holdPeople(const QSqlDatabase &db, const QList<uint> &uids);
-
 /// Whether the interruption type has a fund that must not go negative. checkNegativeFund() asks this itself; ask first
 /// only to save building the absences.
 bool isFundProtected(const QSqlDatabase &db, uint iid);
@@ -59,8 +54,11 @@ bool isFundProtected(const QSqlDatabase &db, uint iid);
 /// calculation has still to do: what is written counts before it is calculated. It is a test, not a reservation.
 /// A fund of days refuses absences on a day that has no fund to count them by, where they would draw nothing.
 ///
-/// Call it inside the transaction that writes the absences. It locks the people's rows until that transaction ends, so
-/// that a check of the same people waits for the write and then counts it; people and types that need no check never
-/// wait. The balances are read on a connection of their own, which sees only what is committed.
+/// Call it inside the transaction that writes the absences. It holds the people as holdPeople() does, which every
+/// writer of their attendance does first, so that the check waits for whoever writes them meanwhile and then counts it,
+/// and a check of the same people waits for this write; people and types that need no check never wait. A caller that
+/// writes no absence, as the saving of a request, needs no transaction: the check then waits for those writers all the
+/// same, and the approval that writes the absences checks them again. The balances are read on a connection of their
+/// own, which sees only what is committed.
 FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsence> absences, qint64 end,
                             uchar debugLevel = 0);

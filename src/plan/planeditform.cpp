@@ -1,5 +1,6 @@
 // Planning shifts and days off on the selected cells, and deleting their plan.
 
+#include "attendays.h"
 #include "dbhelper.h"
 #include "planselection.h"
 #include "planstore.h"
@@ -75,7 +76,7 @@ void WebWorker::reportPlanWrite(int changedRows, const QString &success, const Q
         setMessage(failure, Message::Warning);
 }
 
-PlanSelection WebWorker::writableDays(const QString &days, const char *operation)
+PlanSelection WebWorker::selectedDays(const QString &days, const char *operation)
 {
     if (days.isEmpty()) {
         qCritical("%s - NO days!", operation);
@@ -100,19 +101,26 @@ PlanSelection WebWorker::writableDays(const QString &days, const char *operation
             trace(2, "%s - processing day: %u", operation, cell.day);
         return !allowed;
     });
+    return selection;
+}
 
+bool WebWorker::holdWritableDays(PlanSelection &selection, const char *operation)
+{
     const int selected = selection.size();
-    if (selected == 0 || !selection.removeLockedDays(database, QByteArray(operation) + " - SQL ERROR:"))
-        return {};
+    if (!holdPeople(database, selection.people())
+        || !selection.removeLockedDays(database, QByteArray(operation) + " - SQL ERROR:")) {
+        return false;
+    }
     if (selection.size() < selected)
         setMessage(tr("Uzamknuté dni zostali bez zmeny."), Message::Warning);
-    return selection;
+    return !selection.isEmpty();
 }
 
 int WebWorker::dbMakePlanFromShift(uint gid, quint8 shift, const QString &days)
 {
     trace(1, "WebWorker::dbMakePlanFromShift(gid: %u, shift: %u)", gid, shift);
-    const PlanSelection selection = writableDays(days, "WebWorker::dbMakePlanFromShift()");
+    constexpr char operation[] = "WebWorker::dbMakePlanFromShift()";
+    PlanSelection selection = selectedDays(days, operation);
     if (selection.isEmpty())
         return 0;
 
@@ -121,11 +129,13 @@ int WebWorker::dbMakePlanFromShift(uint gid, quint8 shift, const QString &days)
     const GroupRecord group = gid != 0 && shift != 0 ? DBHelper::loadGroup(gid) : GroupRecord();
     if (watch.sawFailure())
         return 0;
+
+    Transaction transaction(database);
+    if (!transaction || !holdWritableDays(selection, operation))
+        return 0;
     QVector<PlanRecord> plans;
     for (const SelectedDay &cell : selection)
         plans.append(cell.planFrom(group.shiftOn(cell.day, shift)));
-
-    Transaction transaction(database);
     const int changed = savePlanDays(database, "WebWorker::dbMakePlanFromShift() SQL Error:", plans);
     if (changed < 0)
         return 0;
@@ -137,12 +147,15 @@ int WebWorker::dbMakePlanFromShift(uint gid, quint8 shift, const QString &days)
 int WebWorker::dbDeletePlan(const QString &days)
 {
     trace(1, "WebWorker::dbDeletePlan()");
-    const PlanSelection selection = writableDays(days, "WebWorker::dbDeletePlan()");
+    constexpr char operation[] = "WebWorker::dbDeletePlan()";
+    PlanSelection selection = selectedDays(days, operation);
     if (selection.isEmpty())
         return 0;
 
     Transaction transaction(database);
-    const int plans = transaction ? deletePlanRows(database, selection) : -1;
+    if (!transaction || !holdWritableDays(selection, operation))
+        return 0;
+    const int plans = deletePlanRows(database, selection);
     if (plans < 0)
         return 0;
     const int records = deleteManualRecords(database, selection);

@@ -134,7 +134,8 @@ int WebWorker::dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString
                            : "WebWorker::dbMakeAllDayEntrance() - NO interrupt ID!");
         return 0;
     }
-    PlanSelection selection = writableDays(days, "WebWorker::dbMakeAllDayEntrance()");
+    constexpr char operation[] = "WebWorker::dbMakeAllDayEntrance()";
+    PlanSelection selection = selectedDays(days, operation);
     if (selection.isEmpty())
         return 0;
     DBHelper::database = database;
@@ -144,6 +145,10 @@ int WebWorker::dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString
     if (type.iid == 0 || watch.sawFailure())
         return 0;
 
+    // Held until the records are committed, the people's days are measured and checked as the others left them.
+    Transaction transaction(database);
+    if (!transaction || !holdWritableDays(selection, operation))
+        return 0;
     const int selected = selection.size();
     if (type.request != 0 && !curAdmin.isSupervisor() && !removeRequestOnlyPeople(database, selection))
         return 0;
@@ -151,11 +156,6 @@ int WebWorker::dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString
     if (needsRequests) {
         setMessage(tr("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!"), Message::Error);
     }
-
-    // Held until the records are committed, the people's days are measured and checked as the others left them.
-    Transaction transaction(database);
-    if (!transaction || !holdPeople(database, selection.people()))
-        return 0;
     const AllDayWrite write = prepareWrite(database, selection, type, group, shift);
     if (write.records.isEmpty())
         return needsRequests ? refused : 0;

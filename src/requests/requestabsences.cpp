@@ -1,6 +1,7 @@
 #include "requestsrepository.h"
 
 #include "attencalchelper.h"
+#include "attendays.h"
 #include "dbhelper.h"
 #include "requestfirstday.h"
 #include "sql.h"
@@ -157,9 +158,10 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
 
 RequestsRepository::AbsencesWritten RequestsRepository::writeAbsences(const RequestRecord &rec)
 {
-    const std::optional<Calendar> calendar = loadCalendar(*this, db, rec);
     Transaction transaction(db);
-    if (!calendar || !transaction)
+    const std::optional<Calendar> calendar =
+        transaction && holdPeople(db, {rec.uid}) ? loadCalendar(*this, db, rec) : std::nullopt;
+    if (!calendar)
         return {true};
     const AbsencesWritten written = saveAbsences(*this, rec, *calendar);
     if (written.failed || written.takenDay || !transaction.commit())

@@ -1,3 +1,4 @@
+#include "attendays.h"
 #include "fundcheck.h"
 #include "requestfund.h"
 #include "requestmarkup.h"

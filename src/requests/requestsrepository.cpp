@@ -146,7 +146,7 @@ bool RequestsRepository::closeRequest(uint rid, uint aid, QChar act, const QStri
 
     Transaction transaction(db);
     const auto stored = lockRequest(rid);
-    if (!transaction || !stored)
+    if (!transaction || !stored || !holdPeople(db, {stored->uid}))
         return fail();
     if (const QString refusal = refusalOf(*stored, act, asAdmin); !refusal.isEmpty())
         return fail(refusal);

@@ -31,6 +31,7 @@ int WebWorker::dbSaveRequest(const QVariantHash &request, short &fundCheck)
     trace(1, "WebWorker::dbSaveRequest()");
     const auto repository = createRequestRepository();
     const auto rec = RequestRecord::fromVariantHash(request);
+    // Needs no transaction of its own: a request draws on no fund until its approval, which checks it again.
     fundCheck = checkRequestFund(*repository, rec, "dbSaveRequest");
     if (fundCheck != RequestFund::Passed)
         return RequestFund::saveRefused;

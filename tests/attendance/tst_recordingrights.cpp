@@ -1,4 +1,5 @@
 #include "recordingsite.h"
+#include "rivalwrite.h"
 
 namespace {
 
@@ -148,6 +149,28 @@ private slots:
             restoreRows(false);
             Site::post(editor, write.page, write.formName, fields);
             QCOMPARE(site.markedDays(), "12 13");
+        }
+    }
+
+    void everyWriteWaitsForAnotherThatHoldsThePerson()
+    {
+        // Another program holds person 7 and then writes a day that every form marks: neither gives way to the other.
+        const Visitor editor = site.admin(Site::Editor);
+        const uint thirteenth = at("2024-03-13");
+        for (const Write &write : writes) {
+            if (!write.formName)
+                continue; // the phone marks no day
+            restoreRows(false);
+            site.db.exec("UPDATE atten SET ok = 1, fond = 0");
+            RivalWrite rival(site.db.name(), Site::Person, {}, [thirteenth](const Sql &sql) {
+                sql.exec("UPDATE atten SET fond = 60 WHERE uid = 7 AND `date` = ?", thirteenth);
+            });
+            const Response response = Site::post(editor, write.page, write.formName, write.fields);
+            rival.finish();
+
+            QVERIFY2(!response.messages().join(' ').contains(QRegularExpression("danger:|warning:")), write.name);
+            QVERIFY2(site.db.value("SELECT fond FROM atten WHERE `date` = ?", {thirteenth}).toInt() == 60, write.name);
+            QVERIFY2(site.markedDays() == "12 13", write.name);
         }
     }
 

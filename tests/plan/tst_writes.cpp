@@ -388,6 +388,35 @@ private slots:
         QCOMPARE(records() + plans(), QStringList{"7 15. 08:00 240"});
     }
 
+    void waitsForAnotherWriteThatHoldsAPerson_data()
+    {
+        QTest::addColumn<QVariantMap>("form");
+        QTest::addColumn<QString>("message");
+        const auto edit = [](const char *mode) { return QVariantMap{{"formName", "planEditForm"}, {"mode", mode}}; };
+        QTest::newRow("shift") << edit("shift") << "info: Zmena bola naplánovaná";
+        QTest::newRow("day off") << edit("free") << "info: Plánované voľno bolo zapísané";
+        QTest::newRow("deletion") << edit("delete") << "info: Plán bol zmazaný";
+        QTest::newRow("all-day interruption") << QVariantMap{{"formName", "planEntranceForm"}} << interruptionPlanned;
+    }
+
+    void waitsForAnotherWriteThatHoldsAPerson()
+    {
+        QFETCH(QVariantMap, form);
+        for (const QString &date : {thursday, friday})
+            insertDay(db, 7, date);
+        insertPlan(db, 7, thursday, {{"fond", hm(4)}});
+        // Another program holds person 7 and then writes a day that the plan marks: neither gives way to the other.
+        RivalWrite rival(db.name(), 7, {}, [&](const Sql &sql) {
+            sql.exec("UPDATE atten SET fond = 60 WHERE uid = 7 AND `date` = ?", at(friday));
+        });
+        form.insert({{"days", selection({{7, {thursday}}})}, {"gid", plant}, {"shift", 1}, {"iid", leave}});
+        const QStringList messages = post(form);
+        rival.finish();
+
+        QTEST(messages.value(0), "message");
+        QCOMPARE(db.rows("SELECT fond, ok FROM atten ORDER BY `date`"), QStringList({"0|-1", "60|-1"}));
+    }
+
     void commitsPlansAndRecordsTogetherBeforeItSignals()
     {
         const QString days = selection({{7, {friday}}});

@@ -1,4 +1,5 @@
 #include "repositoryfixture.h"
+#include "rivalwrite.h"
 
 #include <QtTest>
 
@@ -136,6 +137,32 @@ private slots:
         QCOMPARE(close(rid, 'A'), "done");
         QCOMPARE(close(rid, 'D'), "done");
         QCOMPARE(db.count("atten_data"), 1);
+    }
+
+    void waitsForAnotherWriteThatHoldsThePerson_data()
+    {
+        QTest::addColumn<QString>("acts");
+        QTest::newRow("an approval") << "A";
+        QTest::newRow("a cancellation") << "AS";
+    }
+
+    void waitsForAnotherWriteThatHoldsThePerson()
+    {
+        QFETCH(QString, acts);
+        for (const char *day : {"2024-03-20", "2024-03-21"})
+            db.insert("atten", {{"uid", 7}, {"date", at(day)}});
+        const uint rid = addRequest(db, "2024-03-20", "2024-03-20");
+        for (const QChar act : acts.chopped(1))
+            close(rid, act);
+        // Another program holds person 7 and then writes a day that the decision marks.
+        RivalWrite rival(db.name(), 7, {}, [](const Sql &sql) {
+            sql.exec("UPDATE atten SET fond = 60 WHERE `date` = ?", at("2024-03-21"));
+        });
+        const QString outcome = close(rid, acts.back());
+        rival.finish();
+
+        QCOMPARE(outcome, "done");
+        QCOMPARE(db.rows("SELECT fond, ok FROM atten ORDER BY `date`"), QStringList({"0|-1", "60|-1"}));
     }
 
     void refusesWithoutAChange()

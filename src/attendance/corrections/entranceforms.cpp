@@ -1,3 +1,4 @@
+#include "attendays.h"
 #include "clock.h"
 #include "dayform.h"
 #include "hoursandminutes.h"
@@ -69,18 +70,17 @@ bool WebWorker::processEntranceForm(const QVariantMap &post)
         return false;
 
     const uint id = post["entId"].toUInt();
+    const QString success = id ? tr("Prístup bol aktualizovaný") : tr("Prístup bol vytvorený");
+    const QString failure = id ? tr("Prístup sa nepodarilo aktualizovať") : tr("Prístup sa nepodarilo vytvoriť");
     Transaction transaction(database);
-    if (!id) {
-        return finishDayForm(transaction, savePostedEntrance(post, {}), tr("Prístup bol vytvorený"),
-                             tr("Prístup sa nepodarilo vytvoriť"));
-    }
-    const QVariantMap old = dbGetEntrance(id);
-    if (old.isEmpty()) {
+    if (!holdPeople(database, {uid}))
+        return finishDayForm(transaction, std::nullopt, success, failure);
+    const QVariantMap old = id ? dbGetEntrance(id) : QVariantMap();
+    if (id && old.isEmpty()) {
         setMessage(wrongPerson, Message::Error);
         return false;
     }
-    return finishDayForm(transaction, savePostedEntrance(post, old), tr("Prístup bol aktualizovaný"),
-                         tr("Prístup sa nepodarilo aktualizovať"));
+    return finishDayForm(transaction, savePostedEntrance(post, old), success, failure);
 }
 
 /// Writes the posted entrance, in place of the old one if there is one. Gives the earliest moment that has changed.
@@ -129,8 +129,8 @@ bool WebWorker::processDeleteEntranceForm(const QVariantMap &post)
         return false;
 
     const uint id = post["entId"].toUInt();
-    const QVariantMap entrance = dbGetDeletableEntrance(id);
     Transaction transaction(database);
+    const QVariantMap entrance = holdPeople(database, {uid}) ? dbGetDeletableEntrance(id) : QVariantMap();
     const bool deleted = !entrance.isEmpty() && dbDelEntrance(id);
     return finishDayForm(transaction, deleted ? std::optional(entrance["date"].toUInt()) : std::nullopt,
                          tr("Prístup bol zmazaný"), tr("Prístup sa nepodarilo zmazať"));

@@ -1,4 +1,5 @@
 #include "attencalchelper.h"
+#include "attendays.h"
 #include "dayform.h"
 #include "dbhelper.h"
 #include "fundcheck.h"
@@ -188,8 +189,8 @@ bool WebWorker::processDeleteInterForm(const QVariantMap &post)
     }
 
     const uint id = post["adrId"].toUInt();
-    const std::optional<InterruptionSpan> span = storedSpan(dbGetADR(id));
     Transaction transaction(database);
+    const std::optional<InterruptionSpan> span = holdPeople(database, {uid}) ? storedSpan(dbGetADR(id)) : std::nullopt;
     const bool deleted = span && dbIsDayOpen(span->from) && dbDelADR(id);
     return finishDayForm(transaction, deleted ? std::optional(span->from) : std::nullopt, tr("Prerušenie bolo zmazané"),
                          tr("Prerušenie sa nepodarilo zmazať"));

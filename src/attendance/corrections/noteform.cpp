@@ -1,3 +1,4 @@
+#include "attendays.h"
 #include "dayform.h"
 #include "transaction.h"
 #include "webworker.h"
@@ -18,7 +19,7 @@ bool WebWorker::processEmployeeNoteForm(const QVariantMap &post)
     const std::optional<uint> day = postedDay(post["day"]);
     QVariantMap note{{"uid", uid}, {"date", day.value_or(0)}, {"note", post["note"]}};
     Transaction transaction(database);
-    const bool saved = day && dbIsDayOpen(*day) && dbSaveEmployeeNote(note);
+    const bool saved = day && holdPeople(database, {uid}) && dbIsDayOpen(*day) && dbSaveEmployeeNote(note);
     return finishDayForm(transaction, saved ? day : std::nullopt, tr("Poznámka bola vytvorená"),
                          tr("Poznámka nebola vytvorená"));
 }
