@@ -5,24 +5,23 @@
 
 namespace {
 
-/// Takes rows of newRow(), with the request added when it is asked for.
-QString upsertStatement(bool withRequest)
+/// Takes rows of newRow(). The record in the way takes the new one's request too, so that a record written by hand in
+/// place of a request's absence is no longer the request's, whose cancellation would delete it.
+QString upsertStatement()
 {
-    QStringList replaced{"iid", "duration", "man"};
-    if (withRequest)
-        replaced.append("request");
     QStringList updates;
-    for (const QString &column : qAsConst(replaced))
+    for (const char *column : {"iid", "duration", "man", "request"})
         updates.append(QString("%1 = IF(`lock` != 0, %1, VALUES(%1))").arg(column));
-    return QString("INSERT INTO atten_data (uid, `from`, del, %1) VALUES ? ON DUPLICATE KEY UPDATE %2")
-        .arg(replaced.join(", "), updates.join(", "));
+    return "INSERT INTO atten_data (uid, `from`, del, iid, duration, man, request) VALUES ? ON DUPLICATE KEY UPDATE "
+           + updates.join(", ");
 }
 
 QVariantList newRow(const InterruptionRecord &record)
 {
     constexpr bool deleted = false;
     constexpr bool manual = true;
-    return {record.uid, record.from, deleted, record.iid, record.duration, manual};
+    const QVariant request = record.request ? QVariant(record.request) : QVariant();
+    return {record.uid, record.from, deleted, record.iid, record.duration, manual, request};
 }
 
 } // namespace
@@ -35,10 +34,7 @@ InterruptionRecord InterruptionRecord::fromMap(const QVariantMap &map)
 
 std::optional<uint> saveInterruption(const QSqlDatabase &db, const char *label, const InterruptionRecord &record)
 {
-    QVariantList row = newRow(record);
-    if (record.request)
-        row.append(record.request);
-    const SqlResult result = Sql(db, label).exec(upsertStatement(record.request != 0), QVector<QVariantList>{row});
+    const SqlResult result = Sql(db, label).exec(upsertStatement(), QVector<QVariantList>{newRow(record)});
     if (!result)
         return std::nullopt;
     return result.changedRows() ? result.insertId() : 0;
@@ -46,13 +42,11 @@ std::optional<uint> saveInterruption(const QSqlDatabase &db, const char *label, 
 
 std::optional<uint> insertInterruption(const QSqlDatabase &db, const char *label, const InterruptionRecord &record)
 {
-    QVariantList row = newRow(record);
-    row.append(record.request ? QVariant(record.request) : QVariant());
     // Updating the key to itself changes nothing, so a taken start affects no row.
     const SqlResult result =
         Sql(db, label).exec("INSERT INTO atten_data (uid, `from`, del, iid, duration, man, request) VALUES ? "
                             "ON DUPLICATE KEY UPDATE id = id",
-                            QVector<QVariantList>{row});
+                            QVector<QVariantList>{newRow(record)});
     if (!result)
         return std::nullopt;
     return result.changedRows() ? result.insertId() : 0;
@@ -64,7 +58,7 @@ int saveInterruptions(const QSqlDatabase &db, const char *label, const QVector<I
     rows.reserve(records.size());
     for (const InterruptionRecord &record : records)
         rows.append(newRow(record));
-    return Sql(db, label).execForRows(upsertStatement(false), rows);
+    return Sql(db, label).execForRows(upsertStatement(), rows);
 }
 
 bool updateInterruption(const QSqlDatabase &db, const char *label, const QVariantMap &columns,

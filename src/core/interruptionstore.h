@@ -7,7 +7,8 @@
 #include <optional>
 
 // Writing interruption records by hand into table `atten_data`. A new record takes the place of the person's undeleted
-// one with the same start, but a locked record is never changed. A failed statement is logged under the caller's label.
+// one with the same start, but a locked record is never changed. A record that is written in place of a request's
+// absence is the hand's, and outlives the request. A failed statement is logged under the caller's label.
 
 struct InterruptionRecord
 {
@@ -15,7 +16,7 @@ struct InterruptionRecord
     uint iid = 0;
     uint from = 0;
     uint duration = 0;
-    uint request = 0; ///< the request whose approval writes it; 0 leaves the column alone
+    uint request = 0; ///< the request whose approval writes it; 0 for a record written by hand
 
     /// From a map with these keys.
     static InterruptionRecord fromMap(const QVariantMap &map);
@@ -28,10 +29,10 @@ std::optional<uint> saveInterruption(const QSqlDatabase &db, const char *label, 
 /// row; 0 when the start is taken; nothing after a failure.
 std::optional<uint> insertInterruption(const QSqlDatabase &db, const char *label, const InterruptionRecord &record);
 
-/// Writes all or nothing, and no `request`. Returns the affected rows (1 for a new record, 2 for a changed one), or -1.
+/// Writes all or nothing, each by hand. Returns the affected rows (1 for a new record, 2 for a changed one), or -1.
 int saveInterruptions(const QSqlDatabase &db, const char *label, const QVector<InterruptionRecord> &records);
 
 /// Sets the columns that the map names in the unlocked record with the map's "id", which must be the owner's when one
-/// is given. True when the row changed.
+/// is given. True when the row changed. A change by hand names "request" as NULL, as the record is the hand's then.
 bool updateInterruption(const QSqlDatabase &db, const char *label, const QVariantMap &columns,
                         std::optional<uint> owner = std::nullopt);

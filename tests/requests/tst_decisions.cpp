@@ -249,6 +249,34 @@ private slots:
         QCOMPARE(absences(db), first);
     }
 
+    void aRecordWrittenByHandOutlivesTheRequestWhoseAbsenceItReplaced_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("a record at the absence's start") << false << "03-21 08:15 6300";
+        QTest::newRow("the absence's type changed") << true << "03-21 08:15 27000";
+    }
+
+    void aRecordWrittenByHandOutlivesTheRequestWhoseAbsenceItReplaced()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, kept);
+        Visitor boss = site.admin(2);
+        boss.cookies["personUid"] = "7";
+        decide(boss, rid, "A");
+        // Sick on the second day of the leave.
+        const QString detail = "/tovik/attendance/detail/" + QString::number(at("2024-03-21"));
+        QVariantMap form{{"formName", "interForm"}, {"url", detail}, {"uid", 7}, {"adrId", 0}, {"allDay", 0}};
+        form.insert({{"day", at("2024-03-21")}, {"iid", Sickness}, {"time1", "08:15"}, {"time2", "10:00"}});
+        if (edit)
+            form["adrId"] = db.value("SELECT id FROM atten_data WHERE `from` = ?", {at("2024-03-21 08:15")});
+        QCOMPARE(boss.post(detail + "/add/ad", form).messages().value(0).left(5), "info:");
+
+        QCOMPARE(decide(boss, rid, "S").messages().value(0), "info: Žiadanka bola stornovaná");
+        QCOMPARE(absences(db), QStringList{kept});
+        QCOMPARE(db.rows("SELECT iid, request FROM atten_data"), QStringList{"3|NULL"});
+    }
+
     void anApprovalWaitsForAWriteThatHoldsThePerson()
     {
         for (const char *day : {"2024-03-20", "2024-03-21"})

@@ -27,10 +27,12 @@ QVariantMap WebWorker::dbGetADR(uint id) const
 }
 
 /// Adds a record and puts its "id" into the map, or changes the one with the map's "id". False when nothing changed, as
-/// when the record, or the one with the same start, is locked.
+/// when the record, or the one with the same start, is locked. Either way the record is the hand's, and no request's.
 bool WebWorker::dbSaveADR(QVariantMap &data)
 {
-    const InterruptionRecord record = InterruptionRecord::fromMap(data);
+    QVariantMap byHand = data;
+    byHand["request"] = QVariant();
+    const InterruptionRecord record = InterruptionRecord::fromMap(byHand);
     uint id = data.value("id").toUInt();
     trace(2, "WebWorker::dbSaveADR(id: %u, iid: %u, from: %u, durat: %u, uid: %u, man: %u, del: %u)", id, record.iid,
           record.from, record.duration, record.uid, data.value("man").toUInt(), data.value("del").toUInt());
@@ -38,7 +40,7 @@ bool WebWorker::dbSaveADR(QVariantMap &data)
     const char *label = "WebWorker::dbSaveADR() SQl ERROR:";
     if (!id)
         id = saveInterruption(database, label, record).value_or(0);
-    else if (!updateInterruption(database, label, data, record.uid))
+    else if (!updateInterruption(database, label, byHand, record.uid))
         return false;
     if (!id)
         return false;
