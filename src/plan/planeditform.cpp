@@ -83,7 +83,7 @@ PlanSelection WebWorker::selectedDays(const QString &days, const char *operation
         return {};
     }
     QJsonParseError error;
-    PlanSelection selection = PlanSelection::fromJson(QJsonDocument::fromJson(days.toUtf8(), &error));
+    PlanSelection selection = PlanSelection::fromJson(QJsonDocument::fromJson(days.toUtf8(), &error), operation);
     if (error.error != QJsonParseError::NoError) {
         qCritical("%s - JSON parse ERROR (at: %u): %s", operation, error.offset, qUtf8Printable(error.errorString()));
         return {};
@@ -96,6 +96,8 @@ PlanSelection WebWorker::selectedDays(const QString &days, const char *operation
             allowed = checkCurAdminUid(cell.uid, false);
             if (allowed)
                 trace(2, "%s - processing uid: %u", operation, cell.uid);
+            else
+                qWarning("%s - skipping uid %u, whom the login may not manage", operation, cell.uid);
         }
         if (allowed)
             trace(2, "%s - processing day: %u", operation, cell.day);
@@ -106,11 +108,18 @@ PlanSelection WebWorker::selectedDays(const QString &days, const char *operation
 
 bool WebWorker::holdWritableDays(PlanSelection &selection, const char *operation)
 {
-    const int selected = selection.size();
-    if (!holdPeople(database, selection.people())
-        || !selection.removeLockedDays(database, QByteArray(operation) + " - SQL ERROR:")) {
+    const auto held = holdPeople(database, selection.people());
+    if (!held)
         return false;
+    for (const uint person : selection.people()) {
+        if (!held->contains(person))
+            qWarning("%s - skipping uid %u, who does not exist", operation, person);
     }
+    selection.removeIf([&held](const SelectedDay &cell) { return !held->contains(cell.uid); });
+
+    const int selected = selection.size();
+    if (!selection.removeLockedDays(database, QByteArray(operation) + " - SQL ERROR:"))
+        return false;
     if (selection.size() < selected)
         setMessage(tr("Uzamknuté dni zostali bez zmeny."), Message::Warning);
     return !selection.isEmpty();

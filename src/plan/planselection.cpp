@@ -4,18 +4,30 @@
 #include "sql.h"
 #include "tovik.h"
 
+#include <QDebug>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace {
 
 /// The grid shows a month. A longer list is none of its selections, and could keep a worker busy for minutes.
 constexpr int mostDaysOfAPerson = 366;
 
-/// 0 for what is no day on which a shift could begin and end within 32 bits.
+/// 0 for what is no day on which a shift could begin and end and be read back. The day that it falls on counts too:
+/// east of Greenwich, 12 seconds fall on a day that began before the seconds are counted from.
 uint dayFrom(const QVariant &element)
 {
     const qint64 number = element.toLongLong();
-    return TOVIK::isStorableDay(number) ? uint(number) : 0;
+    const bool storable =
+        TOVIK::isStorableDay(number) && TOVIK::isStorableDay(TOVIK::midnightFromDate(TOVIK::dateFromTs(number)));
+    return storable ? uint(number) : 0;
+}
+
+/// 0 for a name that is not "u" and a uid.
+uint uidFrom(const QString &name)
+{
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern("u[0-9]+"));
+    return shape.match(name).hasMatch() ? name.midRef(1).toUInt() : 0;
 }
 
 } // namespace
@@ -28,23 +40,34 @@ PlanRecord SelectedDay::planFrom(const ShiftRecord &shift) const
     return plan;
 }
 
-PlanSelection PlanSelection::fromJson(const QJsonDocument &document)
+PlanSelection PlanSelection::fromJson(const QJsonDocument &document, const char *label)
 {
     PlanSelection selection;
     QSet<SelectedDay> seen;
     const QVariantMap members = document.toVariant().toMap();
     for (auto member = members.begin(); member != members.end(); ++member) {
-        const uint uid = member.key().startsWith('u') ? member.key().midRef(1).toUInt() : 0;
+        const uint uid = uidFrom(member.key());
         const QVariantList days = member->toList();
-        if (days.size() > mostDaysOfAPerson)
+        if (days.size() > mostDaysOfAPerson) {
+            qWarning("%s - skipping the selection, which has %d days of a person", label, int(days.size()));
             return {};
+        }
+        if (uid == 0 || member->type() != QVariant::List) {
+            qWarning().nospace() << label << " - skipping " << member.key()
+                                 << (uid ? ", which holds no list of days" : ", which names no person");
+            continue;
+        }
+        int skipped = 0;
         for (const QVariant &element : days) {
             const SelectedDay cell{uid, dayFrom(element)};
-            if (cell.uid != 0 && cell.day != 0 && !seen.contains(cell)) {
+            skipped += cell.day == 0;
+            if (cell.day != 0 && !seen.contains(cell)) {
                 seen.insert(cell);
                 selection.cells.append(cell);
             }
         }
+        if (skipped > 0)
+            qWarning("%s - skipping %d days of uid %u that cannot be stored", label, skipped, uid);
     }
     return selection;
 }

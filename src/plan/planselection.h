@@ -34,8 +34,8 @@ class PlanSelection
 {
 public:
     /// Reads what plan.js posts: {"u12": ["1541026800", "1541113200"], "u7": [1541026800]}. A member that names no
-    /// person and an element that is no day are left out.
-    static PlanSelection fromJson(const QJsonDocument &document);
+    /// person and an element that is no day that can be stored are left out, with a warning under the label.
+    static PlanSelection fromJson(const QJsonDocument &document, const char *label);
 
     bool isEmpty() const { return cells.isEmpty(); }
     int size() const { return cells.size(); }

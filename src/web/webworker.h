@@ -456,10 +456,10 @@ public:
     bool processPlanEditForm(const QVariantMap &post);
     /// Says nothing for a negative count, which stands for a refusal that has been explained.
     void reportPlanWrite(int changedRows, const QString &success, const QString &failure);
-    /// The posted days of the administrator's own people. Logs under the operation's name.
+    /// The posted days of the administrator's own people. Logs under the operation's name, also what it leaves out.
     PlanSelection selectedDays(const QString &days, const char *operation);
-    /// Holds the selection's people until the transaction ends, and then leaves out the locked days. False when no day
-    /// is left, and after a failure.
+    /// Holds the selection's people until the transaction ends, and then leaves out those who do not exist, and the
+    /// locked days. False when no day is left, and after a failure.
     bool holdWritableDays(PlanSelection &selection, const char *operation);
     /// A shift that the group lacks on a day, such as shift 0, is planned as a day off.
     int dbMakePlanFromShift(uint gid, quint8 shift, const QString &days);

@@ -140,6 +140,40 @@ private slots:
         QCOMPARE(plans(), QStringList{"7 15. shift 1 fund 8 6-14"});
     }
 
+    void writesNothingOfAForgedSelection_data()
+    {
+        QTest::addColumn<QVariantMap>("form");
+        QTest::addColumn<QString>("message");
+        const auto edit = [](const char *mode) { return QVariantMap{{"formName", "planEditForm"}, {"mode", mode}}; };
+        QTest::newRow("shift") << edit("shift") << "warning: Naplánovanie zmeny zlyhalo!";
+        QTest::newRow("day off") << edit("free") << "warning: Zápis plánovaného voľna zlyhal!";
+        QTest::newRow("deletion") << edit("delete") << "warning: Zmazanie plánu zlyhalo!";
+        QTest::newRow("all-day interruption") << QVariantMap{{"formName", "planEntranceForm"}} << interruptionFailed;
+    }
+
+    void writesNothingOfAForgedSelection()
+    {
+        QFETCH(QVariantMap, form);
+        QFETCH(QString, message);
+        aid = 1;
+        // Nobody is 999, and here the day of 12 seconds began an hour before them.
+        insertPlan(db, 999, friday);
+        insertRecord(999, friday + " 08:00");
+        const QString forged =
+            QString("{\"u' OR 1=1 -- \":[%1],\"u-2147483648\":[%1],\"u999\":[%1],\"u7\":[\"12\",\"-5\"]}")
+                .arg(at(friday));
+        const QStringList before = records() + plans();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping \"u' OR 1=1 -- \", which names no person"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping \"u-2147483648\", which names no person"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping 2 days of uid 7 that cannot be stored"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping uid 999, who does not exist"));
+
+        form.insert({{"days", forged}, {"gid", plant}, {"shift", 1}, {"iid", leave}});
+        QCOMPARE(post(form), QStringList{message});
+        QCOMPARE(records() + plans(), before);
+        QCOMPARE(site.takeAnnouncements(), QStringList());
+    }
+
     void plansAMonthOfFiveHundredPeopleOrNothing()
     {
         aid = 1;
@@ -147,8 +181,12 @@ private slots:
         for (QDate date(2024, 3, 1); date.month() == 3; date = date.addDays(1))
             month += date.toString(Qt::ISODate);
         QMap<uint, QStringList> everybody;
-        for (uint uid = 100; uid < 600; ++uid)
+        QStringList people;
+        for (uint uid = 100; uid < 600; ++uid) {
             everybody[uid] = month;
+            people += QString("(%1, 1)").arg(uid);
+        }
+        db.exec("INSERT INTO people (uid, status) VALUES " + people.join(", "));
         const QString days = selection(everybody);
         {
             const FailingWrites failing(db, "INSERT", "plan", "NEW.uid = 599");
