@@ -33,7 +33,8 @@ public:
     static QDate dateFromTs(qint64 ts);
     static qint64 midnightFromDate(const QDate &date);
 
-    /// Whether the times of a day's records, which may end two days later, fit the unsigned columns of the tables.
+    /// Whether the database can store the times of a day's records, which may end two days later, and read them back:
+    /// a day from 1970 to 2037 that began after the seconds are counted from.
     static bool isStorableDay(qint64 midnight);
 
     static QDate firstOfMonth(const QDate &date);

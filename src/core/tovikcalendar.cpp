@@ -1,8 +1,6 @@
 #include "clock.h"
 #include "tovik.h"
 
-#include <limits>
-
 QDate TOVIK::dateFromTs(qint64 ts)
 {
     return QDateTime::fromSecsSinceEpoch(ts).date();
@@ -15,7 +13,9 @@ qint64 TOVIK::midnightFromDate(const QDate &date)
 
 bool TOVIK::isStorableDay(qint64 midnight)
 {
-    return midnight > 0 && midnight <= std::numeric_limits<uint>::max() - 3 * secondsPerDay;
+    // The database's date functions end on 19 January 2038.
+    constexpr int lastYear = 2037;
+    return midnight > 0 && dateFromTs(midnight).year() <= lastYear;
 }
 
 QDate TOVIK::firstOfMonth(const QDate &date)

@@ -152,6 +152,34 @@ private slots:
         }
     }
 
+    void writesOnlyDaysThatTheDatabaseCanReadBack_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the last day of 2037") << "2037-12-31" << true;
+        QTest::newRow("2040") << "2040-03-12" << false;
+    }
+
+    void writesOnlyDaysThatTheDatabaseCanReadBack()
+    {
+        QFETCH(QString, day);
+        QFETCH(bool, written);
+        const Visitor editor = site.admin(Site::Editor);
+        insertDay(site.db, Site::Person, day);
+        for (const Write &write : writes) {
+            if (!write.formName || write.page.endsWith("/40"))
+                continue; // a stored record keeps its own day
+            restoreRows(false);
+            QVariantMap fields = write.fields;
+            fields["day"] = at(day);
+            const QStringList before = site.snapshot();
+            const Response response = Site::post(editor, write.page, write.formName, fields);
+
+            QVERIFY2((site.snapshot() != before) == written, write.name);
+            QVERIFY2(response.messages().join(' ').contains("danger:") != written, write.name);
+        }
+    }
+
     void everyWriteWaitsForAnotherThatHoldsThePerson()
     {
         // Another program holds person 7 and then writes a day that every form marks: neither gives way to the other.

@@ -35,6 +35,23 @@ private slots:
         QCOMPARE(TOVIK::secondsFromTimestamp(at(day + " 08:15")), hm(8, 15));
     }
 
+    void storesTheDaysThatTheDatabaseCanReadBack_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("1 January 1970, which began before 0 here") << "1970-01-01" << false;
+        QTest::newRow("2 January 1970") << "1970-01-02" << true;
+        QTest::newRow("the last day of 2037") << "2037-12-31" << true;
+        QTest::newRow("1 January 2038") << "2038-01-01" << false;
+        QTest::newRow("2040") << "2040-03-12" << false;
+    }
+
+    void storesTheDaysThatTheDatabaseCanReadBack()
+    {
+        QFETCH(QString, day);
+        QTEST(TOVIK::isStorableDay(moment(day).toSecsSinceEpoch()), "storable");
+    }
+
     void findsTheMonthInLocalTime()
     {
         QCOMPARE(TOVIK::monthFromTimestamp(at("2024-03-01")), 202403);

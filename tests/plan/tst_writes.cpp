@@ -129,15 +129,15 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, "WebWorker::dbMakePlanFromShift() - NO days!");
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("JSON parse ERROR \\(at: \\d+\\)"));
         for (const char *days : {"", "{\"u7\":[5", "[5]", "{\"7\":[5],\"x7\":[5],\"u\":[5],\"u0\":[5],\"u7\":5}",
-                                 "{\"u7\":[0,-5,\"\",\"x\",null,4294967295,4294967301]}"}) {
+                                 "{\"u7\":[0,-5,\"\",\"x\",null,2215119600,4294967295,4294967301]}"}) {
             QCOMPARE(edit("free", days), QStringList{"warning: Zápis plánovaného voľna zlyhal!"});
         }
         const QString endless = "{\"u7\":[" + QString("86400,").repeated(1000) + "86400]}";
         QCOMPARE(edit("free", endless), QStringList{"warning: Zápis plánovaného voľna zlyhal!"});
         QCOMPARE(site.takeAnnouncements(), QStringList());
 
-        edit("shift", QString("{\"u007\":[%1]}").arg(at(friday)));
-        QCOMPARE(plans(), QStringList{"7 15. shift 1 fund 8 6-14"});
+        edit("shift", QString("{\"u007\":[%1,%2]}").arg(at(friday)).arg(at("2037-12-31")));
+        QCOMPARE(plans(), QStringList({"7 15. shift 1 fund 8 6-14", "7 31. shift 1 fund 8 6-14"}));
     }
 
     void writesNothingOfAForgedSelection_data()

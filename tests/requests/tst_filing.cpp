@@ -117,6 +117,9 @@ private slots:
         QTest::newRow("person 0") << QVariantMap{{"uid", 0}} << badInput;
         QTest::newRow("no date") << QVariantMap{{"dateTo", "2024-02-30"}} << badInput;
         QTest::newRow("beyond 32 bits") << QVariantMap{{"dateTo", "2160-05-01"}} << badInput;
+        QTest::newRow("after 2037") << QVariantMap{{"dateTo", "2040-03-22"}} << badInput;
+        QTest::newRow("a half shift after 2037") << QVariantMap{{"segment", 1}, {"day1", "2040-03-20"}} << badInput;
+        QTest::newRow("a time span after 2037") << span("2040-03-20", "08:00", "10:00") << badInput;
         QTest::newRow("before the epoch") << QVariantMap{{"segment", 1}, {"day1", "1900-01-01"}} << badInput;
         QTest::newRow("no time") << span("2024-03-20", "", "10:00") << badInput;
         QTest::newRow("the skipped hour") << span("2024-03-31", "02:30", "10:00") << badInput;
