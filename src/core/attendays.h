@@ -13,9 +13,9 @@
 /// those that exist; nothing after a failure, which is logged under this function's name.
 ///
 /// Every writer of a person's attendance (entrances, interruption records, plan days, notes, the marks of her days)
-/// calls it at the start of its transaction, before it reads what it writes by and before it touches any of those
-/// tables. Writers of one person then take turns, each sees what the one before stored, and none waits for another in
-/// a circle, as one that took her days first and her row last would. One that decides a request locks its row before.
+/// calls it at the start of its transaction, after nothing but the lock of a request that it decides or edits, and
+/// before it reads what it writes by. Writers of one person then take turns, each sees what the one before stored, and
+/// none waits for another in a circle, as one that took her days first and her row last would.
 std::optional<QSet<uint>> holdPeople(const QSqlDatabase &db, const QList<uint> &uids);
 
 /// The locked days among those that the span between two moments touches; -1 after a failure.
