@@ -13,9 +13,14 @@ qint64 TOVIK::midnightFromDate(const QDate &date)
 
 bool TOVIK::isStorableDay(qint64 midnight)
 {
-    // The database's date functions end on 19 January 2038.
+    // The database's date functions end on 19 January 2038. Only a moment within a zone's offset of the turn of that
+    // year needs its local date, which a plan selection would otherwise work out for each of its thousands of cells.
     constexpr int lastYear = 2037;
-    return midnight > 0 && dateFromTs(midnight).year() <= lastYear;
+    constexpr qint64 newYear = 2145916800; // 1 January 2038 in UTC
+    constexpr qint64 widestOffset = 14 * secondsPerHour;
+    if (midnight <= 0 || midnight >= newYear + widestOffset)
+        return false;
+    return midnight < newYear - widestOffset || dateFromTs(midnight).year() <= lastYear;
 }
 
 QDate TOVIK::firstOfMonth(const QDate &date)

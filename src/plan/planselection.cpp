@@ -13,14 +13,13 @@ namespace {
 /// The grid shows a month. A longer list is none of its selections, and could keep a worker busy for minutes.
 constexpr int mostDaysOfAPerson = 366;
 
-/// 0 for what is no day on which a shift could begin and end and be read back. The day that it falls on counts too:
-/// east of Greenwich, 12 seconds fall on a day that began before the seconds are counted from.
-uint dayFrom(const QVariant &element)
+/// 0 for what is no day on which a shift could begin and end and be read back. The day that it falls on must have
+/// begun after the first of the seconds, as the first storable midnight `firstDay` tells: east of Greenwich, 12 seconds
+/// fall on a day that began before them.
+uint dayFrom(const QVariant &element, qint64 firstDay)
 {
     const qint64 number = element.toLongLong();
-    const bool storable =
-        TOVIK::isStorableDay(number) && TOVIK::isStorableDay(TOVIK::midnightFromDate(TOVIK::dateFromTs(number)));
-    return storable ? uint(number) : 0;
+    return number >= firstDay && TOVIK::isStorableDay(number) ? uint(number) : 0;
 }
 
 /// 0 for a name that is not "u" and a uid.
@@ -44,6 +43,7 @@ PlanSelection PlanSelection::fromJson(const QJsonDocument &document, const char 
 {
     PlanSelection selection;
     QSet<SelectedDay> seen;
+    const qint64 firstDay = TOVIK::nextMidnight(0);
     const QVariantMap members = document.toVariant().toMap();
     for (auto member = members.begin(); member != members.end(); ++member) {
         const uint uid = uidFrom(member.key());
@@ -59,7 +59,7 @@ PlanSelection PlanSelection::fromJson(const QJsonDocument &document, const char 
         }
         int skipped = 0;
         for (const QVariant &element : days) {
-            const SelectedDay cell{uid, dayFrom(element)};
+            const SelectedDay cell{uid, dayFrom(element, firstDay)};
             skipped += cell.day == 0;
             if (cell.day != 0 && !seen.contains(cell)) {
                 seen.insert(cell);

@@ -42,6 +42,7 @@ private slots:
         QTest::newRow("1 January 1970, which began before 0 here") << "1970-01-01" << false;
         QTest::newRow("2 January 1970") << "1970-01-02" << true;
         QTest::newRow("the last day of 2037") << "2037-12-31" << true;
+        QTest::newRow("its last minute") << "2037-12-31 23:59" << true;
         QTest::newRow("1 January 2038") << "2038-01-01" << false;
         QTest::newRow("2040") << "2040-03-12" << false;
     }
