@@ -252,29 +252,40 @@ private slots:
     void aRecordWrittenByHandOutlivesTheRequestWhoseAbsenceItReplaced_data()
     {
         QTest::addColumn<bool>("edit");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("a record at the absence's start") << false << "03-21 08:15 6300";
-        QTest::newRow("the absence's type changed") << true << "03-21 08:15 27000";
+        QTest::addColumn<int>("iid");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("a record at the absence's start")
+            << false << int(Sickness) << "info: Prerušenie bolo vytvorené" << QStringList{"03-21 08:15 6300|3|NULL"};
+        QTest::newRow("the absence's type changed") << true << int(Sickness) << "info: Prerušenie bolo aktualizované"
+                                                    << QStringList{"03-21 08:15 27000|3|NULL"};
+        // Saved as it was, it stays the request's, and goes with it.
+        QTest::newRow("the absence's type kept")
+            << true << int(Leave) << "danger: Prerušenie sa nepodarilo aktualizovať" << QStringList{};
     }
 
     void aRecordWrittenByHandOutlivesTheRequestWhoseAbsenceItReplaced()
     {
         QFETCH(bool, edit);
-        QFETCH(QString, kept);
+        QFETCH(int, iid);
+        QFETCH(QString, message);
+        QFETCH(QStringList, kept);
         Visitor boss = site.admin(2);
         boss.cookies["personUid"] = "7";
         decide(boss, rid, "A");
         // Sick on the second day of the leave.
         const QString detail = "/tovik/attendance/detail/" + QString::number(at("2024-03-21"));
         QVariantMap form{{"formName", "interForm"}, {"url", detail}, {"uid", 7}, {"adrId", 0}, {"allDay", 0}};
-        form.insert({{"day", at("2024-03-21")}, {"iid", Sickness}, {"time1", "08:15"}, {"time2", "10:00"}});
+        form.insert({{"day", at("2024-03-21")}, {"iid", iid}, {"time1", "08:15"}, {"time2", "10:00"}});
         if (edit)
             form["adrId"] = db.value("SELECT id FROM atten_data WHERE `from` = ?", {at("2024-03-21 08:15")});
-        QCOMPARE(boss.post(detail + "/add/ad", form).messages().value(0).left(5), "info:");
+        QCOMPARE(boss.post(detail + "/add/ad", form).messages().value(0), message);
 
         QCOMPARE(decide(boss, rid, "S").messages().value(0), "info: Žiadanka bola stornovaná");
-        QCOMPARE(absences(db), QStringList{kept});
-        QCOMPARE(db.rows("SELECT iid, request FROM atten_data"), QStringList{"3|NULL"});
+        QCOMPARE(datedRows(db,
+                           "SELECT `from`, CONCAT(duration, '|', iid, '|', IFNULL(request, 'NULL')) FROM atten_data",
+                           "MM-dd hh:mm"),
+                 kept);
     }
 
     void anApprovalWaitsForAWriteThatHoldsThePerson()

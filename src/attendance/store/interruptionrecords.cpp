@@ -27,13 +27,16 @@ QVariantMap WebWorker::dbGetADR(uint id) const
 }
 
 /// Adds a record and puts its "id" into the map, or changes the one with the map's "id". False when nothing changed, as
-/// when the record, or the one with the same start, is locked. Either way the record is the hand's, and no request's.
+/// when the record, or the one with the same start, is locked. A new record, and a record whose type changes, is the
+/// hand's then, and no request's: an edit that keeps the type leaves a request's absence to the request.
 bool WebWorker::dbSaveADR(QVariantMap &data)
 {
     QVariantMap byHand = data;
     byHand["request"] = QVariant();
     const InterruptionRecord record = InterruptionRecord::fromMap(byHand);
     uint id = data.value("id").toUInt();
+    if (id && dbGetADR(id).value("iid").toUInt() == record.iid)
+        byHand.remove("request");
     trace(2, "WebWorker::dbSaveADR(id: %u, iid: %u, from: %u, durat: %u, uid: %u, man: %u, del: %u)", id, record.iid,
           record.from, record.duration, record.uid, data.value("man").toUInt(), data.value("del").toUInt());
 
