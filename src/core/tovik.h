@@ -1,7 +1,6 @@
 #pragma once
 
 #include "daylock.h"
-#include "logininfo.h"
 
 #include <QColor>
 #include <QDate>
@@ -9,6 +8,8 @@
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
+
+struct LoginInfo;
 
 /// The screens of the attendance system's programs, by number.
 enum GUIStates : int {};
@@ -123,7 +124,7 @@ public:
     static inline bool isServer = false;
     static inline bool isForceServer = false;
     static inline quint8 curAdminID = 0;
-    static inline LoginInfo curAdmin;
+    static LoginInfo curAdmin;
 
     static QString getProgramName();
     static bool guiAccess(GUIStates state);

@@ -1,6 +1,7 @@
 #include "attendays.h"
 #include "connection.h"
 #include "installation.h"
+#include "logininfo.h"
 #include "sql.h"
 #include "tovik.h"
 
@@ -12,6 +13,8 @@ bool managesEverybody()
 }
 
 } // namespace
+
+LoginInfo TOVIK::curAdmin;
 
 QString TOVIK::getProgramName()
 {

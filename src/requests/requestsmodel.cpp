@@ -1,5 +1,6 @@
 #include "requestsmodel.h"
 
+#include "logininfo.h"
 #include "requestrecord.h"
 #include "sql.h"
 #include "storedvalue.h"

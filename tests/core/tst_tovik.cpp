@@ -1,4 +1,5 @@
 #include "installation.h"
+#include "logininfo.h"
 #include "pseudointers.h"
 #include "testdatabase.h"
 #include "testtime.h"

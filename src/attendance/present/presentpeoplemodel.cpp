@@ -1,6 +1,7 @@
 #include "presentpeoplemodel.h"
 
 #include "direction.h"
+#include "logininfo.h"
 #include "personcolorhelper.h"
 #include "personlabel.h"
 #include "sql.h"
