@@ -92,26 +92,23 @@ bool acceptsGzip(const QByteArrayList &acceptEncodings)
     return gzip.value_or(any);
 }
 
-QByteArray encodeAnswer(const QByteArray &answer, bool gzip)
+EncodedAnswer encodeAnswer(const QByteArray &answer, bool gzip)
 {
     const int headerSize = answer.indexOf(headerEnd);
     const int bodyStart = headerSize + int(qstrlen(headerEnd));
     const int bodySize = answer.size() - bodyStart;
     if (headerSize < 0 || bodySize < smallestCompressed)
-        return answer;
+        return {answer, false};
     QByteArrayList lines = answer.left(headerSize).split('\n');
     if (!isText(mediaType(lines)) || hasEncoding(lines))
-        return answer;
+        return {answer, false};
 
     const QByteArray compressed = gzip ? ::gzip(answer.constData() + bodyStart, bodySize) : QByteArray();
-    const bool isSmaller = !compressed.isEmpty() && compressed.size() < bodySize;
+    // The page of a large plan is megabytes, and is not copied when it goes out as it is.
+    if (compressed.isEmpty() || compressed.size() >= bodySize)
+        return {answer, true};
     for (QByteArray &line : lines)
-        line = line.trimmed();
-    lines.append("Vary: Accept-Encoding");
-    if (!isSmaller)
-        return lines.join("\r\n") + headerEnd + answer.mid(bodyStart);
-    for (QByteArray &line : lines)
-        line = weakened(line);
+        line = weakened(line.trimmed());
     lines.append("Content-Encoding: gzip");
-    return lines.join("\r\n") + headerEnd + compressed;
+    return {lines.join("\r\n") + headerEnd + compressed, true};
 }

@@ -80,7 +80,7 @@ private:
     void handle();
     void fail(const beast::error_code &error);
     void refuse(const char *status);
-    void answer(const QByteArray &raw);
+    void answer(const QByteArray &raw, bool varies = false);
     void send(const QByteArray &data, Step next);
     void writeSome();
     void onWritten(const beast::error_code &error, size_t size);
@@ -213,7 +213,7 @@ void Connection::handle()
     handler(std::exchange(request, {}), [executor, weak = weak_from_this(), gzip](const QByteArray &raw) {
         asio::post(executor, [weak, encoded = encodeAnswer(raw, gzip)] {
             if (const auto self = weak.lock())
-                self->answer(encoded);
+                self->answer(encoded.raw, encoded.varies);
         });
     });
 }
@@ -232,14 +232,14 @@ void Connection::refuse(const char *status)
     answer(plainAnswer(status));
 }
 
-void Connection::answer(const QByteArray &raw)
+void Connection::answer(const QByteArray &raw, bool varies)
 {
     if (closed)
         return;
     const bool withBody = parser->get().method() != http::verb::head;
     if (owesAnswer)
         owner.writing(this);
-    send(frameAnswer(raw, withBody, keepAlive && !finishing), &Connection::onAnswered);
+    send(frameAnswer(raw, withBody, keepAlive && !finishing, varies), &Connection::onAnswered);
 }
 
 void Connection::send(const QByteArray &data, Step next)

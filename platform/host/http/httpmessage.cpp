@@ -57,7 +57,7 @@ QUrl requestUrl(const QByteArray &target, const QByteArray &host)
     return isHttp && !url.host().isEmpty() && url.userInfo().isEmpty() ? url : QUrl();
 }
 
-QByteArray frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive)
+QByteArray frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive, bool varies)
 {
     const int headerSize = answer.indexOf(headerEnd);
     if (headerSize < 0 || !answer.startsWith("HTTP/1.")) {
@@ -72,6 +72,8 @@ QByteArray frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive)
         if (!isFramingHeader(line))
             framed += line.trimmed() + lineEnd;
     }
+    if (varies)
+        framed += QByteArray("Vary: Accept-Encoding") + lineEnd;
     framed += "Date: " + httpDate() + lineEnd;
     framed += "Content-Length: " + QByteArray::number(bodySize) + lineEnd;
     framed += QByteArray("Connection: ") + (keepAlive ? "keep-alive" : "close") + headerEnd;

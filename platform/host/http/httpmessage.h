@@ -72,6 +72,6 @@ QByteArray plainAnswer(const char *status);
 /// address with an optional port.
 QUrl requestUrl(const QByteArray &target, const QByteArray &host);
 
-/// A raw answer as it goes out, with the server's own Date, Content-Length and Connection. What is no answer becomes a
-/// 500.
-QByteArray frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive);
+/// A raw answer as it goes out, with the server's own Date, Content-Length and Connection, and with "Vary:
+/// Accept-Encoding" where it varies. What is no answer becomes a 500.
+QByteArray frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive, bool varies = false);
