@@ -174,8 +174,7 @@ bool WebWorker::fundsAllow(uint iid, const AllDayWrite &write)
     }
     if (check.outcome == FundCheck::NoDayFund) {
         setMessage(tr("Celodenné prerušenie nemôže byť vytvorené - %1 (počet zamestnancov: %2)!")
-                       .arg(FundCheck::noDayFundReason())
-                       .arg(check.refusedPeople),
+                       .arg(FundCheck::noDayFundReason(), QString::number(check.refusedPeople)),
                    Message::Error);
     } else if (!check.passed()) {
         setMessage(tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u "

@@ -44,6 +44,24 @@ QByteArray rawAnswer(int size)
 const QByteArrayList stalledRequests = {"", "GET / HTTP/1.1\r\nHost: a\r\nX-Note: to be contin",
                                         "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nhalf"};
 
+/// A server that keeps the replies to its first two requests for "/hold", for the test to give, and echoes the rest.
+struct HoldingServer
+{
+    std::array<std::promise<HttpReply>, 2> held;
+    std::atomic<size_t> count = 0;
+    const RunningServer server; ///< last, so that it stops before the replies go
+
+    explicit HoldingServer(const HttpLimits &limits)
+        : server(limits, [this](const IncomingRequest &request, const HttpReply &reply) {
+            request.url.path() == "/hold" ? held.at(count++).set_value(reply) : echo(request, reply);
+        })
+    {}
+
+    quint16 port() const { return server.port(); }
+    /// Waits for the request.
+    HttpReply reply(size_t request) { return held.at(request).get_future().get(); }
+};
+
 } // namespace
 
 class TestHttp : public QObject
@@ -232,16 +250,12 @@ private slots:
         HttpLimits limits;
         limits.connections = 2;
         limits.header = limits.answerPause = std::chrono::hours(1);
-        std::array<std::promise<HttpReply>, 2> held;
-        std::atomic<size_t> count = 0;
-        const RunningServer server(limits, [&](const IncomingRequest &request, const HttpReply &reply) {
-            request.url.path() == "/hold" ? held.at(count++).set_value(reply) : echo(request, reply);
-        });
+        HoldingServer server(limits);
         HttpClient busy(server.port());
         busy.send(HttpClient::request("GET", "/hold"));
-        const HttpReply busyReply = held[0].get_future().get();
+        const HttpReply busyReply = server.reply(0);
         const SlowReader stalled(server.port(), HttpClient::request("GET", "/hold"));
-        const HttpReply stalledReply = held[1].get_future().get();
+        const HttpReply stalledReply = server.reply(1);
         HttpClient visitor(server.port());
         visitor.send(HttpClient::request("GET", "/"));
 
@@ -299,17 +313,13 @@ private slots:
         HttpLimits limits;
         limits.connections = 2;
         limits.header = std::chrono::hours(1);
-        std::array<std::promise<HttpReply>, 2> held;
-        std::atomic<size_t> count = 0;
-        const RunningServer server(limits, [&](const IncomingRequest &request, const HttpReply &reply) {
-            request.url.path() == "/hold" ? held.at(count++).set_value(reply) : echo(request, reply);
-        });
+        HoldingServer server(limits);
         HttpClient first(server.port());
         first.send(HttpClient::request("GET", "/hold"));
-        const HttpReply firstReply = held[0].get_future().get();
+        const HttpReply firstReply = server.reply(0);
         HttpClient second(server.port());
         second.send(HttpClient::request("GET", "/hold"));
-        const HttpReply secondReply = held[1].get_future().get();
+        const HttpReply secondReply = server.reply(1);
         HttpClient visitor(server.port());
         visitor.send(HttpClient::request("GET", "/"));
 

@@ -15,6 +15,21 @@ const QString friday = "2024-03-15";
 const QString lockedDays = "warning: Uzamknuté dni zostali bez zmeny.";
 const QString interruptionPlanned = "info: Prerušenie bolo naplánované";
 const QString interruptionFailed = "warning: Naplánovanie prerušenia zlyhalo!";
+
+/// A row for each write of the plan: its form, and what it says when it writes, or when it writes nothing.
+void addEveryPlanWrite(bool writes)
+{
+    QTest::addColumn<QVariantMap>("form");
+    QTest::addColumn<QString>("message");
+    const auto row = [writes](const char *name, const QVariantMap &form, const QString &done, const QString &failed) {
+        QTest::newRow(name) << form << (writes ? done : failed);
+    };
+    const auto edit = [](const char *mode) { return QVariantMap{{"formName", "planEditForm"}, {"mode", mode}}; };
+    row("shift", edit("shift"), "info: Zmena bola naplánovaná", "warning: Naplánovanie zmeny zlyhalo!");
+    row("day off", edit("free"), "info: Plánované voľno bolo zapísané", "warning: Zápis plánovaného voľna zlyhal!");
+    row("deletion", edit("delete"), "info: Plán bol zmazaný", "warning: Zmazanie plánu zlyhalo!");
+    row("all-day interruption", {{"formName", "planEntranceForm"}}, interruptionPlanned, interruptionFailed);
+}
 const QStringList oneAnnouncement{"~setLastCalcMulti 0 2"};
 
 } // namespace
@@ -140,16 +155,7 @@ private slots:
         QCOMPARE(plans(), QStringList({"7 15. shift 1 fund 8 6-14", "7 31. shift 1 fund 8 6-14"}));
     }
 
-    void writesNothingOfAForgedSelection_data()
-    {
-        QTest::addColumn<QVariantMap>("form");
-        QTest::addColumn<QString>("message");
-        const auto edit = [](const char *mode) { return QVariantMap{{"formName", "planEditForm"}, {"mode", mode}}; };
-        QTest::newRow("shift") << edit("shift") << "warning: Naplánovanie zmeny zlyhalo!";
-        QTest::newRow("day off") << edit("free") << "warning: Zápis plánovaného voľna zlyhal!";
-        QTest::newRow("deletion") << edit("delete") << "warning: Zmazanie plánu zlyhalo!";
-        QTest::newRow("all-day interruption") << QVariantMap{{"formName", "planEntranceForm"}} << interruptionFailed;
-    }
+    void writesNothingOfAForgedSelection_data() { addEveryPlanWrite(false); }
 
     void writesNothingOfAForgedSelection()
     {
@@ -426,16 +432,7 @@ private slots:
         QCOMPARE(records() + plans(), QStringList{"7 15. 08:00 240"});
     }
 
-    void waitsForAnotherWriteThatHoldsAPerson_data()
-    {
-        QTest::addColumn<QVariantMap>("form");
-        QTest::addColumn<QString>("message");
-        const auto edit = [](const char *mode) { return QVariantMap{{"formName", "planEditForm"}, {"mode", mode}}; };
-        QTest::newRow("shift") << edit("shift") << "info: Zmena bola naplánovaná";
-        QTest::newRow("day off") << edit("free") << "info: Plánované voľno bolo zapísané";
-        QTest::newRow("deletion") << edit("delete") << "info: Plán bol zmazaný";
-        QTest::newRow("all-day interruption") << QVariantMap{{"formName", "planEntranceForm"}} << interruptionPlanned;
-    }
+    void waitsForAnotherWriteThatHoldsAPerson_data() { addEveryPlanWrite(true); }
 
     void waitsForAnotherWriteThatHoldsAPerson()
     {
