@@ -2006,13 +2006,5 @@ Verfügbare Menge: %2</translation>
         <source>Formulár má priveľa polí, a preto nebol spracovaný.</source>
         <translation>Das Formular hat zu viele Felder und wurde nicht verarbeitet.</translation>
     </message>
-    <message>
-        <source>deň neprítomnosti nemá denný fond (ani v pláne, ani v zmene skupiny), podľa ktorého by sa započítala do fondu</source>
-        <translation>ein Tag der Abwesenheit hat kein Tagessoll (weder im Plan noch in der Schicht der Gruppe), nach dem sie auf das Konto angerechnet würde</translation>
-    </message>
-    <message>
-        <source>Celodenné prerušenie nemôže byť vytvorené - %1 (počet zamestnancov: %2)!</source>
-        <translation>Die ganztägige Unterbrechung kann nicht erstellt werden - %1 (Mitarbeiter: %2)!</translation>
-    </message>
 </context>
 </TS>

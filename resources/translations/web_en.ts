@@ -2006,13 +2006,5 @@ Available quantity: %2</translation>
         <source>Formulár má priveľa polí, a preto nebol spracovaný.</source>
         <translation>The form has too many fields and was not processed.</translation>
     </message>
-    <message>
-        <source>deň neprítomnosti nemá denný fond (ani v pláne, ani v zmene skupiny), podľa ktorého by sa započítala do fondu</source>
-        <translation>a day of the absence has no daily target (neither in the plan nor in the group&apos;s shift) by which it would count against the account</translation>
-    </message>
-    <message>
-        <source>Celodenné prerušenie nemôže byť vytvorené - %1 (počet zamestnancov: %2)!</source>
-        <translation>The all-day interruption cannot be created - %1 (employees: %2)!</translation>
-    </message>
 </context>
 </TS>

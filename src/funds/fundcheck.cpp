@@ -7,7 +7,6 @@
 #include "fundtime.h"
 #include "sql.h"
 #include "tovik.h"
-#include "webworker.h"
 
 #include <QScopeGuard>
 
@@ -137,23 +136,6 @@ std::optional<Counted> countDays(FundsRepository &repository, uint iid,
     return Counted{std::move(*years), std::move(*days)};
 }
 
-/// Those whose absences fall on a day without a fund to count them by.
-int peopleWithoutDayFund(const std::map<uint, QVector<FundAbsence>> &people, const Counted &counted)
-{
-    int without = 0;
-    for (const auto &[uid, absences] : people) {
-        QSet<uint> unmeasured;
-        for (const FundDay &day : counted.days.at(uid)) {
-            if (day.dayFund == 0)
-                unmeasured.insert(day.day);
-        }
-        without += std::any_of(absences.begin(), absences.end(), [&unmeasured](const FundAbsence &absence) {
-            return absence.duration != 0 && unmeasured.contains(TOVIK::midnightFromTs(absence.from));
-        });
-    }
-    return without;
-}
-
 /// Each person's lowest balance at the end of the years to test; nothing for one whose balance cannot be computed.
 std::map<uint, std::optional<int>> lowestBalances(FundsRepository &repository, uint iid,
                                                   const std::map<uint, QVector<FundAbsence>> &people,
@@ -174,12 +156,6 @@ FundAbsence FundAbsence::fromMap(const QVariantMap &record)
 {
     const uint fond = record["plansDay"].toBool() ? record["fond"].toUInt() : 0;
     return {record["uid"].toUInt(), record["from"].toUInt(), record["duration"].toUInt(), fond};
-}
-
-QString FundCheck::noDayFundReason()
-{
-    return WebWorker::tr("deň neprítomnosti nemá denný fond (ani v pláne, ani v zmene skupiny), podľa ktorého by sa "
-                         "započítala do fondu");
 }
 
 bool isFundProtected(const QSqlDatabase &db, uint iid)
@@ -217,13 +193,6 @@ FundCheck checkNegativeFund(const QSqlDatabase &db, uint iid, QVector<FundAbsenc
     repository.init();
 
     const std::optional<Counted> counted = countDays(repository, iid, people, end);
-    if (counted && repository.countsInDays(iid)) {
-        if (const int without = peopleWithoutDayFund(people, *counted)) {
-            check.outcome = FundCheck::NoDayFund;
-            check.refusedPeople = without;
-            return check;
-        }
-    }
     for (const auto &[uid, balance] : lowestBalances(repository, iid, people, counted)) {
         if (!balance) {
             check.outcome = FundCheck::Failed;

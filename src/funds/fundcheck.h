@@ -25,11 +25,10 @@ struct FundAbsence
 struct FundCheck
 {
     enum Outcome {
-        Passed,     ///< the fund is not protected, or nobody's balance would be below 0
-        Negative,   ///< somebody's balance would be below 0
-        Failed,     ///< somebody's balance could not be computed
-        NoAbsences, ///< the fund is protected and there was nothing to test
-        NoDayFund   ///< the fund counts days, and a day of the absences has no fund to count it by
+        Passed,    ///< the fund is not protected, or nobody's balance would be below 0
+        Negative,  ///< somebody's balance would be below 0
+        Failed,    ///< somebody's balance could not be computed
+        NoAbsences ///< the fund is protected and there was nothing to test
     };
 
     Outcome outcome = Passed;
@@ -38,9 +37,6 @@ struct FundCheck
 
     /// Only then may the absences be written.
     bool passed() const { return outcome == Passed; }
-
-    /// Why NoDayFund refuses, for a message that the caller begins.
-    static QString noDayFundReason();
 };
 
 /// Whether the interruption type has a fund that must not go negative. checkNegativeFund() asks this itself; ask first
@@ -52,7 +48,7 @@ bool isFundProtected(const QSqlDatabase &db, uint iid);
 /// A fund without yearly annulment must also hold at the end of each later year that has records or moves of it.
 /// A day counts by all its records of the type once the absences are stored, and so does a day that the attendance
 /// calculation has still to do: what is written counts before it is calculated. It is a test, not a reservation.
-/// A fund of days refuses absences on a day that has no fund to count them by, where they would draw nothing.
+/// A fund of days draws nothing on a day whose fund is 0, as on a planned day off.
 ///
 /// Call it inside the transaction that writes the absences. It holds the people as holdPeople() does, which every
 /// writer of their attendance does first, so that the check waits for whoever writes them meanwhile and then counts it,

@@ -101,7 +101,7 @@ struct Written
     }
 };
 
-/// The funds of the stored plans of the days, where they have one. Nothing after a failure.
+/// The funds of the stored plans of the days, where they have one; 0 is a planned day off. Nothing after a failure.
 std::optional<QHash<QPair<uint, uint>, uint>> loadPlannedFunds(const Sql &sql, const std::map<uint, Written> &written)
 {
     QStringList people;
@@ -115,8 +115,8 @@ std::optional<QHash<QPair<uint, uint>, uint>> loadPlannedFunds(const Sql &sql, c
     QHash<QPair<uint, uint>, uint> funds;
     if (people.isEmpty())
         return funds;
-    SqlResult row = sql.execWith(
-        "SELECT uid, day, fond FROM plan WHERE del = 0 AND fond > 0 AND ((" + people.join(") OR (") + "))", values);
+    SqlResult row =
+        sql.execWith("SELECT uid, day, fond FROM plan WHERE del = 0 AND ((" + people.join(") OR (") + "))", values);
     if (!row)
         return std::nullopt;
     while (row.next())
@@ -125,29 +125,33 @@ std::optional<QHash<QPair<uint, uint>, uint>> loadPlannedFunds(const Sql &sql, c
 }
 
 /// Gives every day that has time the fund by which it becomes days, by one rule for the absences to be written and the
-/// stored records alike: the plan that the write stores for the day; else the day's stored plan where it has a fund;
-/// else the person's own group's first shift on that day. A day for which none of them has a fund keeps 0. False after
-/// a failure.
+/// stored records alike: the plan that the write stores for the day; else the day's stored plan, whose fund of 0 is a
+/// day off; else, on a day without a plan, the first shift that the group of the day's month has on it. A day for
+/// which none of them has a fund keeps 0, and draws nothing. False after a failure.
 bool measureDays(const Sql &sql, std::map<uint, Written> &written)
 {
     const SqlWatch watch;
     const std::optional<QHash<QPair<uint, uint>, uint>> planned = loadPlannedFunds(sql, written);
     if (!planned)
         return false;
-    QList<uint> withoutPlan;
+    std::map<uint, std::map<uint, QVector<FundDay *>>> withoutPlan; // by month, then by person
     for (auto &[uid, own] : written) {
         for (const QVariant &day : own.unmeasured()) {
             FundDay &counted = own.days.at(day.toUInt());
-            counted.dayFund = planned->value({uid, counted.day});
-            if (!counted.dayFund && (withoutPlan.isEmpty() || withoutPlan.last() != uid))
-                withoutPlan.append(uid);
+            if (const auto plan = planned->constFind({uid, counted.day}); plan != planned->cend())
+                counted.dayFund = *plan;
+            else
+                withoutPlan[TOVIK::monthFromTimestamp(counted.day)][uid].append(&counted);
         }
     }
-    const QHash<uint, GroupRecord> groups = DBHelper::loadGroupsOfPeople(withoutPlan);
-    for (const uint uid : qAsConst(withoutPlan)) {
-        for (auto &[day, counted] : written.at(uid).days) {
-            if (counted.time != 0 && !counted.dayFund)
-                counted.dayFund = groups.value(uid).shiftOn(day, 1).fond;
+    for (const auto &[month, people] : withoutPlan) {
+        QList<uint> uids;
+        for (const auto &person : people)
+            uids.append(person.first);
+        const QHash<uint, GroupRecord> groups = DBHelper::loadGroupsOfPeople(uids, month);
+        for (const auto &[uid, days] : people) {
+            for (FundDay *counted : days)
+                counted->dayFund = groups.value(uid).shiftOn(counted->day, 1).fond;
         }
     }
     return !watch.sawFailure();

@@ -14,7 +14,7 @@ struct FundDay
 {
     uint day = 0;     ///< local midnight
     qint64 time = 0;  ///< seconds
-    uint dayFund = 0; ///< seconds, by which the time becomes days; 0 where no fund could be found
+    uint dayFund = 0; ///< seconds, by which the time becomes days; 0 on a day off, where it draws nothing
 };
 
 /// What the check counts of one person: the absences to be written, and the end of the days to count.
@@ -28,7 +28,7 @@ struct FundPerson
 /// that the absences touch, with the records that they leave in place, and each day that the calculation has yet to
 /// reach or to do again, by its records alone. An absence takes the place of the record that it replaces and of one
 /// with the same start. Every day with time is measured by one rule, see FundAbsence::fond: the plan that the write
-/// stores for it, else the day's stored plan where it has a fund, else the first shift of the person's own group. The
+/// stores for it, else the day's stored plan, else the first shift of the group of the day's month. The
 /// days of each person lie before his `until`, the earliest first. The people are read together, in a few statements
 /// for all of them.
 ///

@@ -33,8 +33,6 @@ public:
     const QSqlDatabase &connection() const { return db; }
     /// Whether the fund of the interruption type starts each year anew, as far as init() has seen.
     bool annulsYearly(uint iid) const { return annulFids.contains(iidFidMap.value(iid)); }
-    /// Whether the type's fund turns a time into days by the day's fund.
-    bool countsInDays(uint iid) const { return fundMap.value(iidFidMap.value(iid)).unit == FundRecord::Days; }
 
     /// Adds the fund of an interruption type, or changes the one that it has. Returns its id, 0 when it clashes with
     /// another row, or addFundFailed.

@@ -172,11 +172,7 @@ bool WebWorker::fundsAllow(uint iid, const AllDayWrite &write)
         for (const auto &[person, balance] : check.balances)
             qInfo("Fund Status value for uid %u: %i", person, balance);
     }
-    if (check.outcome == FundCheck::NoDayFund) {
-        setMessage(tr("Celodenné prerušenie nemôže byť vytvorené - %1 (počet zamestnancov: %2)!")
-                       .arg(FundCheck::noDayFundReason(), QString::number(check.refusedPeople)),
-                   Message::Error);
-    } else if (!check.passed()) {
+    if (!check.passed()) {
         setMessage(tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný (počet zamestnancov u "
                       "ktorých by sa fond dostal do záporných čísel: %1)!")
                        .arg(check.refusedPeople),

@@ -44,8 +44,6 @@ Markup failureMessage(const Decision &decision, const QString &reason, short fun
         text += " - " + WebWorker::tr("stav fondu nemôže byť záporný");
     else if (fundCheck == RequestFund::NoAbsences)
         text += " - " + WebWorker::tr("overenie záporného stavu fondu zlyhalo");
-    else if (fundCheck == RequestFund::NoDayFund)
-        text += " - " + FundCheck::noDayFundReason();
     return reason.isEmpty() ? fillHtml("%1!", text) : fillHtml("%1!<br/>\n%2", text, reason);
 }
 

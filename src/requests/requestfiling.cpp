@@ -1,4 +1,3 @@
-#include "fundcheck.h"
 #include "requestformvalues.h"
 #include "requestfund.h"
 #include "requestsrepository.h"
@@ -25,16 +24,10 @@ QString noDayFundText()
 
 QString fundRefusal(short fundCheck)
 {
-    switch (fundCheck) {
-    case RequestFund::Passed:
+    if (fundCheck == RequestFund::Passed)
         return {};
-    case RequestFund::Negative:
-        return WebWorker::tr("stav fondu nemôže byť záporný!");
-    case RequestFund::NoDayFund:
-        return FundCheck::noDayFundReason();
-    default:
-        return WebWorker::tr("overenie záporného stavu fondu zlyhalo");
-    }
+    return fundCheck == RequestFund::Negative ? WebWorker::tr("stav fondu nemôže byť záporný!")
+                                              : WebWorker::tr("overenie záporného stavu fondu zlyhalo");
 }
 
 /// The interruption type's kind with the posted segment; nothing when the type allows no such request.

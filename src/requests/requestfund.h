@@ -4,7 +4,6 @@ namespace RequestFund {
 
 /// What the test of a request against its type's fund found. Only Passed lets the request be saved or approved.
 enum Check : short {
-    NoDayFund = -2,  ///< the fund counts days, and a day of the request has no fund to count it by
     NoAbsences = -1, ///< the fund is protected, and the request has no day that would draw on it
     Negative = 0,    ///< or the balance could not be computed
     Passed = 1,

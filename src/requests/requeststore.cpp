@@ -52,8 +52,6 @@ short WebWorker::checkRequestFund(RequestsRepository &repository, const RequestR
     const FundCheck check = checkNegativeFund(database, rec.iid, absences, rec.to, debugLevel);
     for (const auto &[person, balance] : check.balances)
         trace(2, "WebWorker::%s() fund status for %u: %i", caller, person, balance);
-    if (check.outcome == FundCheck::NoDayFund)
-        return RequestFund::NoDayFund;
     return check.passed() ? RequestFund::Passed : RequestFund::Negative;
 }
 

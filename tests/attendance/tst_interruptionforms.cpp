@@ -211,26 +211,28 @@ private slots:
         QTEST(save({{"allDay", 1}, {"shift", "9_0"}}), "messages");
     }
 
-    void timeRangeOnADayWithoutAPlannedFundDrawsOnTheGroupsShift_data()
+    void timeRangeDrawsOnTheDaysPlanElseOnTheGroupsShift_data()
     {
+        QTest::addColumn<int>("planFund"); // -1 for a day without a plan
         QTest::addColumn<int>("shiftFund");
         QTest::addColumn<int>("balance");
         QTest::addColumn<QStringList>("messages");
-        const QString negative = notCreated[0] + " - stav fondu nemôže byť záporný";
-        const QString noDayFund = notCreated[0]
-                                  + " - deň neprítomnosti nemá denný fond (ani v pláne, ani v zmene "
-                                    "skupiny), podľa ktorého by sa započítala do fondu";
-        QTest::newRow("half the shift left") << hm(8) << 50 << created;
-        QTest::newRow("a hundredth short") << hm(8) << 49 << QStringList{negative};
-        QTest::newRow("no fund at all") << 0 << 1000 << QStringList{noDayFund};
+        const QStringList negative{notCreated[0] + " - stav fondu nemôže byť záporný"};
+        QTest::newRow("a planned day off, nothing left") << 0 << hm(8) << 0 << created;
+        QTest::newRow("a planned working day, nothing left") << hm(8) << hm(8) << 0 << negative;
+        QTest::newRow("no plan, half the shift left") << -1 << hm(8) << 50 << created;
+        QTest::newRow("no plan, a hundredth short") << -1 << hm(8) << 49 << negative;
+        QTest::newRow("no fund at all, nothing left") << -1 << 0 << 0 << created;
     }
 
-    void timeRangeOnADayWithoutAPlannedFundDrawsOnTheGroupsShift()
+    void timeRangeDrawsOnTheDaysPlanElseOnTheGroupsShift()
     {
+        QFETCH(int, planFund);
         QFETCH(int, shiftFund);
         QFETCH(int, balance);
-        // A planned day off: four hours of leave on it are still half a day of the group's first shift.
-        site.db.insert("plan", {{"uid", 7}, {"day", at("2024-03-12")}, {"fond", 0}});
+        // Four hours of leave: nothing of a day off, half a day of eight hours.
+        if (planFund >= 0)
+            site.db.insert("plan", {{"uid", 7}, {"day", at("2024-03-12")}, {"fond", planFund}});
         site.db.exec("UPDATE shifts SET fond = ?", {shiftFund});
         QFETCH(QStringList, messages);
         protectLeave(balance);

@@ -104,16 +104,15 @@ private slots:
         QTest::addColumn<int>("written");  // hours of the plan that the write stores for the day
         QTest::addColumn<int>("planned");  // hours of the day's stored plan; -1 for none
         QTest::addColumn<int>("ownShift"); // hours of the first shift of Anna's group; -1 for no group
-        QTest::addColumn<int>("drawn");    // hundredths of a day, by four hours; -1 for a refusal
+        QTest::addColumn<int>("drawn");    // hundredths of a day, by four hours
         for (const bool stored : {false, true}) {
             const char *kind = stored ? "stored" : "new";
             if (!stored)
                 QTest::addRow("%s, by the plan that the write stores", kind) << stored << 4 << 8 << 8 << 100;
             QTest::addRow("%s, by the day's plan", kind) << stored << 0 << 8 << 4 << 50;
-            QTest::addRow("%s, a planned day off by the group's shift", kind) << stored << 0 << 0 << 4 << 100;
+            QTest::addRow("%s, a planned day off draws nothing", kind) << stored << 0 << 0 << 4 << 0;
             QTest::addRow("%s, no plan, by the group's shift", kind) << stored << 0 << -1 << 4 << 100;
-            // A new absence is refused; a stored one the calculation too will find nothing to draw on.
-            QTest::addRow("%s, no fund at all", kind) << stored << 0 << 0 << -1 << (stored ? 0 : -1);
+            QTest::addRow("%s, no fund at all draws nothing", kind) << stored << 0 << -1 << -1 << 0;
         }
     }
 
@@ -143,13 +142,8 @@ private slots:
             absences = {dayOff(Anna, "2024-07-01 08:00", 0)};
         }
         const FundCheck result = check(absences);
-        if (drawn < 0) {
-            QCOMPARE(result.outcome, FundCheck::NoDayFund);
-            QCOMPARE(result.refusedPeople, 1);
-        } else {
-            QVERIFY(result.passed());
-            QCOMPARE(result.balances.at(Anna), (stored ? 807 : 707) - drawn);
-        }
+        QVERIFY(result.passed());
+        QCOMPARE(result.balances.at(Anna), (stored ? 807 : 707) - drawn);
     }
 
     void aFundInHoursNeedsNoDayFund()

@@ -393,11 +393,7 @@ private slots:
                                            << refusal
                                                   + "stav fondu nemôže byť záporný (počet zamestnancov u ktorých "
                                                     "by sa fond dostal do záporných čísel: 1)!";
-        QTest::newRow("no group of his own")
-            << 0u << 1000
-            << refusal
-                   + "deň neprítomnosti nemá denný fond (ani v pláne, ani v zmene skupiny), podľa ktorého by sa "
-                     "započítala do fondu (počet zamestnancov: 1)!";
+        QTest::newRow("no group of his own draws nothing") << 0u << 0 << interruptionPlanned;
     }
 
     void measuresADayThatKeepsItsPlanByThePersonsOwnGroup()

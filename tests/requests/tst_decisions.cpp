@@ -143,8 +143,7 @@ private slots:
         QTest::newRow("half a foreign shift, nothing left") << half << 0 << firstShift << negative;
         QTest::newRow("a time span, half a day left") << span << 50 << firstShift << "";
         QTest::newRow("a time span, nothing left") << span << 0 << firstShift << negative;
-        QTest::newRow("a time span on a day without a fund")
-            << span << 1000 << 0 << "deň neprítomnosti nemá denný fond";
+        QTest::newRow("a time span on a day without a fund draws nothing") << span << 0 << 0 << "";
     }
 
     void measuresAPartOfADayByARealDay()

@@ -176,9 +176,7 @@ QString WebWorker::fundCheckRefusal(uint iid, const InterruptionSpan &span) cons
                           qint64(span.from) + span.duration, debugLevel);
     for (const auto &[person, balance] : check.balances)
         trace(2, "WebWorker::processInterForm() fund status for %u: %i", person, balance);
-    if (check.passed())
-        return {};
-    return check.outcome == FundCheck::NoDayFund ? FundCheck::noDayFundReason() : tr("stav fondu nemôže byť záporný");
+    return check.passed() ? QString() : tr("stav fondu nemôže byť záporný");
 }
 
 bool WebWorker::processDeleteInterForm(const QVariantMap &post)

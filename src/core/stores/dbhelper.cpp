@@ -60,11 +60,11 @@ GroupRecord DBHelper::loadGroup(uint id, bool byUid, uint month)
     return group;
 }
 
-QHash<uint, GroupRecord> DBHelper::loadGroupsOfPeople(const QList<uint> &uids)
+QHash<uint, GroupRecord> DBHelper::loadGroupsOfPeople(const QList<uint> &uids, uint month)
 {
     if (uids.isEmpty())
         return {};
-    const QString planned = QString(plannedGroupStatement).arg("p.uid", currentMonth);
+    const QString planned = QString(plannedGroupStatement).arg("p.uid", month ? QString::number(month) : currentMonth);
     SqlResult row =
         Sql(database, groupLabel)
             .exec("SELECT p.uid, IFNULL(NULLIF((" + planned + "), 0), p.gid) FROM people p WHERE p.uid IN (?)", uids);

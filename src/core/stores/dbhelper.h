@@ -26,9 +26,9 @@ public:
 
     /// The group `id` or, with `byUid`, the group of person `id` in a month (0 for the current one).
     static GroupRecord loadGroup(uint id, bool byUid = false, uint month = 0);
-    /// The current group of each person, as loadGroup() by uid gives it, in a few statements for all of them: each
-    /// group is read once. A person who is not found is missing.
-    static QHash<uint, GroupRecord> loadGroupsOfPeople(const QList<uint> &uids);
+    /// The group of each person in a month (0 for the current one), as loadGroup() by uid gives it, in a few statements
+    /// for all of them: each group is read once. A person who is not found is missing.
+    static QHash<uint, GroupRecord> loadGroupsOfPeople(const QList<uint> &uids, uint month = 0);
     /// Replaces the map's content with all interruption types, by id.
     static void loadInterruptAttributes(QMap<uint, InterruptAttributes> &attributes);
     /// Whether the type has a fund that must not go negative.
