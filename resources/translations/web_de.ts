@@ -2006,5 +2006,9 @@ Verfügbare Menge: %2</translation>
         <source>Formulár má priveľa polí, a preto nebol spracovaný.</source>
         <translation>Das Formular hat zu viele Felder und wurde nicht verarbeitet.</translation>
     </message>
+    <message>
+        <source>o tento typ prerušenia je potrebné požiadať cez žiadankový systém</source>
+        <translation>für diese Art der Unterbrechung ist ein Antrag nötig</translation>
+    </message>
 </context>
 </TS>

@@ -2006,5 +2006,9 @@ Available quantity: %2</translation>
         <source>Formulár má priveľa polí, a preto nebol spracovaný.</source>
         <translation>The form has too many fields and was not processed.</translation>
     </message>
+    <message>
+        <source>o tento typ prerušenia je potrebné požiadať cez žiadankový systém</source>
+        <translation>this type of interruption must be requested</translation>
+    </message>
 </context>
 </TS>

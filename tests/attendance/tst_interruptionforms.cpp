@@ -320,6 +320,57 @@ private slots:
         QCOMPARE(page("/add/ent").captures(option), QStringList{"[D] Dovolenka"});
     }
 
+    /// What the select leaves out for a branch that admits requestable types only through a request.
+    void typesThatMustBeRequestedAreRefused_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<bool>("allDay");
+        QTest::addColumn<bool>("onlyRequest");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("vacation") << 0x21 << false << true << false;
+        QTest::newRow("doctor's visit") << 0x11 << false << true << false;
+        QTest::newRow("home office") << 0x02 << false << true << false;
+        QTest::newRow("vacation all day") << 0x21 << true << true << false;
+        QTest::newRow("training") << 0 << false << true << true;
+        QTest::newRow("training all day") << 0 << true << true << true;
+        QTest::newRow("vacation elsewhere") << 0x21 << false << false << true;
+    }
+
+    void typesThatMustBeRequestedAreRefused()
+    {
+        QFETCH(int, request);
+        QFETCH(bool, allDay);
+        QFETCH(bool, onlyRequest);
+        site.db.insert("inters", {{"iid", 9}, {"shortcut", "X"}, {"name", "Typ"}, {"request", request}});
+        site.db.insert("branches", {{"bid", 1}, {"onlyRequest", int(onlyRequest)}});
+        site.db.exec("UPDATE people SET bid = 1");
+        const QString option = "<option value=\"9\"";
+        QTEST(page(allDay ? "/add/adf" : "/add/ad").contains(option), "written");
+
+        QVariantMap fields{{"iid", 9}};
+        if (allDay)
+            fields.insert({{"allDay", 1}, {"shift", "1_0"}});
+        QFETCH(bool, written);
+        QCOMPARE(save(fields),
+                 written ? created
+                         : QStringList{"danger: Prerušenie sa nepodarilo vytvoriť - o tento typ prerušenia je potrebné "
+                                       "požiadať cez žiadankový systém"});
+        QCOMPARE(site.db.count("atten_data"), int(written));
+        QCOMPARE(site.db.count("plan"), int(written && allDay));
+        QCOMPARE(site.markedDays(), written ? "12 13" : "");
+    }
+
+    void editToATypeThatMustBeRequestedIsRefused()
+    {
+        site.db.insert("branches", {{"bid", 1}, {"onlyRequest", 1}});
+        site.db.exec("UPDATE people SET bid = 1");
+        const uint id = site.addRecord("2024-03-12 08:00");
+        QCOMPARE(save({{"adrId", id}}), QStringList{"danger: Prerušenie sa nepodarilo aktualizovať - o tento typ "
+                                                    "prerušenia je potrebné požiadať cez žiadankový systém"});
+        QCOMPARE(site.db.value("SELECT iid FROM atten_data").toUInt(), Site::Work);
+        QCOMPARE(save({{"adrId", id}, {"iid", Site::Doctor}}), QStringList{"info: Prerušenie bolo aktualizované"});
+    }
+
     void shiftSelectOffersTodaysWorkingShifts()
     {
         site.db.exec("UPDATE `groups` SET type = 1");

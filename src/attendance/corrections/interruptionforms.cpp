@@ -3,6 +3,7 @@
 #include "dayform.h"
 #include "dbhelper.h"
 #include "fundcheck.h"
+#include "sql.h"
 #include "tovik.h"
 #include "transaction.h"
 #include "webworker.h"
@@ -66,6 +67,16 @@ std::optional<InterruptionSpan> storedSpan(const QVariantMap &record)
     InterruptionSpan span{TOVIK::midnightFromTs(from), from, record["durat"].toUInt()};
     span.storedId = record["id"].toUInt();
     return span;
+}
+
+/// Whether the person's branch admits the type only through a request, which the form's select then leaves out. Invalid
+/// when that cannot be read.
+QVariant mustBeRequested(const QSqlDatabase &db, uint uid, uint iid)
+{
+    return Sql(db, "WebWorker::processInterForm() - SQL ERROR:")
+        .value("SELECT COUNT(*) > 0 FROM people p JOIN branches b ON b.bid = p.bid JOIN inters i ON i.iid = ? "
+               "WHERE p.uid = ? AND b.onlyRequest AND i.request <> 0",
+               iid, uid);
 }
 
 } // namespace
@@ -134,6 +145,11 @@ bool WebWorker::processInterForm(const QVariantMap &post)
     const std::optional<InterruptionSpan> span = postedSpan(post);
     if (!span || !dbIsInter(iid) || !dbIsDayOpen(span->day) || !dbIsDayOpen(span->from))
         return refuse(failure);
+    const QVariant requested = mustBeRequested(database, uid, iid);
+    if (!requested.isValid())
+        return refuse(failure);
+    if (requested.toBool())
+        return refuse(failure + " - " + tr("o tento typ prerušenia je potrebné požiadať cez žiadankový systém"));
     if (span->hasNoDayLength()) {
         qCritical("No duration!");
         return refuse(tr("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
