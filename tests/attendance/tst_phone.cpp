@@ -40,7 +40,7 @@ class TestPhone : public QObject
 
     Response write(const QVariantMap &changes = {})
     {
-        QVariantMap fields{{"iid", Site::Work}, {"type", 1}, {"uid", Site::Colleague}};
+        QVariantMap fields{{"iid", Site::Work}, {"type", 1}, {"uid", Site::Person}};
         fields.insert(changes);
         return site.employee(Site::Person).post(root + "/check", fields);
     }
@@ -130,6 +130,37 @@ private slots:
         QCOMPARE(response.messages(), QStringList{"danger: Prístup sa nepodarilo zapísať!"});
         QVERIFY(response.contains("id=\"form_write_entrance\""));
         QCOMPARE(site.takeAnnouncements(), QStringList());
+    }
+
+    /// Another tab may have put somebody else in view since the page was opened.
+    void writesOnlyForThePersonOfThePage_data()
+    {
+        QTest::addColumn<bool>("administrator");
+        QTest::addColumn<uint>("posted");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("employee, himself") << false << uint(Site::Person) << true;
+        QTest::newRow("employee, another") << false << uint(Site::Colleague) << false;
+        QTest::newRow("administrator, the one in view") << true << uint(Site::Person) << true;
+        QTest::newRow("administrator, one no longer in view") << true << uint(Site::Colleague) << false;
+        QTest::newRow("none") << false << 0u << false;
+    }
+
+    void writesOnlyForThePersonOfThePage()
+    {
+        QFETCH(bool, administrator);
+        QFETCH(uint, posted);
+        QFETCH(bool, written);
+        site.db.insert("admins_people", {{"aid", Site::Editor}, {"uid", Site::Colleague}});
+        site.db.insert("people_term", {{"tid", Site::Terminal}, {"uid", Site::Colleague}});
+        Visitor visitor = administrator ? site.admin(Site::Editor) : site.employee(Site::Person);
+        visitor.cookies["personUid"] = QString::number(Site::Person);
+
+        const Response response = visitor.post(root + "/check", {{"iid", Site::Work}, {"type", 1}, {"uid", posted}});
+        QCOMPARE(site.db.rows("SELECT uid FROM inters_data"),
+                 written ? QStringList{QString::number(Site::Person)} : QStringList());
+        QCOMPARE(response.messages(),
+                 written ? QStringList() : QStringList{"danger: Zápis prístupu zlyhal - neplatné ID zamestnanca!"});
+        QCOMPARE(response.location().isEmpty(), !written);
     }
 
     void recordsWithoutAPositionThatIsNone()

@@ -41,7 +41,7 @@ const Write writes[] = {
     {"edit record", "/edit/ad/40", "interForm", {{"adrId", 40}, {"iid", 2}}, editors},
     {"delete record", "/del/ad/40", "deleteInterForm", {{"adrId", 40}}, editors},
     {"note", "/add/note", "addEmployeeNote", {{"note", "Meškal vlak"}}, editors | Employee | Reader},
-    {"phone", "/tovik/attendance/write/check", nullptr, {{"iid", 1}, {"type", 1}}, editors | Employee},
+    {"phone", "/tovik/attendance/write/check", nullptr, {{"iid", 1}, {"type", 1}, {"uid", 7}}, editors | Employee},
     {"phone delete", "/tovik/attendance/write/del/40", nullptr, {}, editors | Employee},
 };
 

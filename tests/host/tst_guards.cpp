@@ -40,7 +40,7 @@ class TestGuards : public QObject
     /// The id of the entrance that the employee has recorded by phone.
     QByteArray phoneEntrance(HttpClient &client, const QByteArray &login)
     {
-        const HttpAnswer written = client.post("/tovik/attendance/write/check", "type=1&iid=" + iid, {login});
+        const HttpAnswer written = client.post("/tovik/attendance/write/check", "uid=1&type=1&iid=" + iid, {login});
         return written.header("location").split('/').last();
     }
 

@@ -214,7 +214,7 @@ private slots:
         db.insert("inters_term", {{"iid", iid}, {"tid", tid}});
 
         const HttpAnswer answer =
-            client.post("/tovik/attendance/write/check", "type=1&iid=" + QByteArray::number(iid), {login});
+            client.post("/tovik/attendance/write/check", "uid=1&type=1&iid=" + QByteArray::number(iid), {login});
         const QString id = answer.header("location").split('/').last();
         QVERIFY2(server.waitForLog("recordCreated table=inters_data id=" + id + " token= flags=2\n"),
                  qPrintable(server.log()));

@@ -71,6 +71,9 @@ bool WebWorker::mayRecordByPhone() const
 /// The id of the new entrance, or 0 with a message.
 uint WebWorker::writePhoneEntrance(uint iid, quint8 type, const HttpRequest &request)
 {
+    // The page was made for one person; another tab may have put somebody else in view since.
+    if (!checkPostedPerson(request.postData, tr("Zápis prístupu zlyhal - neplatné ID zamestnanca!")))
+        return 0;
     uint id = 0;
     if (mayRecordByPhone() && dbIsDayOpen(uint(Clock::seconds()))) {
         id = dbAddEntrance(iid, type, request.field("latitude").toDouble(), request.field("longitude").toDouble(),
