@@ -204,10 +204,11 @@ private slots:
             return QSet<QString>(names.begin(), names.end());
         };
         const auto descriptors = [this] { return QDir(QString("/proc/%1/fd").arg(server.processId())).count(); };
+        QByteArrayList missing;
         const auto card = [&] {
             const QByteArray path = client.get("/tovik/attendance/read/pdf", {login}).header("location");
             if (fetched && !client.get(path, {login}).body.startsWith("%PDF"))
-                qWarning("The card %s is missing", path.constData());
+                missing.append(path);
             return path;
         };
         card(); // whatever the worker loads for its first card, such as fonts
@@ -217,6 +218,7 @@ private slots:
         QByteArrayList cards;
         for (int i = 0; i < 60; ++i)
             cards.append(card());
+        QVERIFY2(missing.isEmpty(), missing.join(' ').constData());
         QVERIFY2(descriptors() <= descriptorsBefore + 3, qPrintable(QString::number(descriptors())));
         const QSet<QString> made = files() - filesBefore;
         QVERIFY2(made.size() <= 5, qPrintable(made.values().join(' ')));
