@@ -2010,5 +2010,9 @@ Verfügbare Menge: %2</translation>
         <source>o tento typ prerušenia je potrebné požiadať cez žiadankový systém</source>
         <translation>für diese Art der Unterbrechung ist ein Antrag nötig</translation>
     </message>
+    <message>
+        <source>Nepodarilo sa načítať údaje z databázy!</source>
+        <translation>Die Daten konnten nicht aus der Datenbank gelesen werden!</translation>
+    </message>
 </context>
 </TS>

@@ -2010,5 +2010,9 @@ Available quantity: %2</translation>
         <source>o tento typ prerušenia je potrebné požiadať cez žiadankový systém</source>
         <translation>this type of interruption must be requested</translation>
     </message>
+    <message>
+        <source>Nepodarilo sa načítať údaje z databázy!</source>
+        <translation>The data could not be read from the database!</translation>
+    </message>
 </context>
 </TS>

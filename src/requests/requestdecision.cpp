@@ -3,6 +3,7 @@
 #include "requestfund.h"
 #include "requestmarkup.h"
 #include "requestsrepository.h"
+#include "sql.h"
 #include "transaction.h"
 #include "webworker.h"
 
@@ -53,7 +54,10 @@ Markup WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
 {
     trace(1, "WebWorker::htmlRequestStatementForm(%u, %s)", rid, qUtf8Printable(letter));
     const auto repository = createRequestRepository();
+    const SqlWatch watch;
     const RequestRecord rec = repository->getRequest(rid);
+    if (!rec.rid && watch.sawFailure())
+        return htmlDatabaseFailure();
     const std::optional<Decision> decision = decisionOf(letter);
     if (!decision || !rec.rid)
         return htmlRequestNotFound(tr("Požadovaná stránka nebola nájdená"));

@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "requestformvalues.h"
 #include "requestmarkup.h"
+#include "sql.h"
 #include "webworker.h"
 
 namespace {
@@ -33,7 +34,10 @@ Markup htmlActions(const RequestRecord &rec, const QString &requestUrl, bool isA
 Markup WebWorker::htmlRequestDetail(uint rid)
 {
     trace(1, "WebWorker::htmlRequestsDetail(%u)", rid);
+    const SqlWatch watch;
     const auto rec = RequestRecord::fromVariantHash(dbGetRequest(rid));
+    if (!rec.rid && watch.sawFailure())
+        return htmlDatabaseFailure();
     if (!rec.rid)
         return htmlRequestNotFound(tr("Požadovaná stránka nebola nájdená"));
     if (!mayReadRequest(rec.uid))

@@ -178,8 +178,14 @@ QString RequestsRepository::refusalOf(const RequestRecord &rec, QChar act, bool 
 {
     if (act == RequestStatus::Approved && rec.status != RequestStatus::New)
         return tr("Žiadanka je už uzavretá");
-    if (act == RequestStatus::Approved && isClosedAttendance(rec.uid, firstDayOf(db, rec), rec.to))
-        return tr("Dochádzka v časovom rozsahu žiadanky je uzavretá");
+    if (act == RequestStatus::Approved) {
+        const int locked =
+            countLockedDays(db, "RequestsRepository::refusalOf() SQL ERROR:", rec.uid, firstDayOf(db, rec), rec.to);
+        if (locked < 0)
+            return tr("Zlyhal zápis do databázy");
+        if (locked > 0)
+            return tr("Dochádzka v časovom rozsahu žiadanky je uzavretá");
+    }
     if (act == RequestStatus::Cancelled && !asAdmin && rec.from < Clock::seconds())
         return tr("Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti.");
     return {};

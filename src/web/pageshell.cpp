@@ -19,6 +19,8 @@ QString errorText(int code)
         return WebWorker::tr("Na zobrazenie stránky nemáte dostatočné oprávnenia!");
     case 404:
         return WebWorker::tr("Požadovaná stránka nebola nájdená!");
+    case 503:
+        return WebWorker::tr("Nepodarilo sa načítať údaje z databázy!");
     default:
         return WebWorker::tr("Nešpecifikovaná chyba!");
     }
@@ -84,10 +86,19 @@ QByteArray WebWorker::renderErrorPage(const quint16 &code, const QString &phrase
 /// status tells a proxy or a monitor that the site is out of order for the time being.
 QByteArray WebWorker::renderDatabaseFailure()
 {
-    constexpr int code = 500;
-    setPageData(PagePart::Title, tr("Chyba %1").arg(code));
-    setPageData(PagePart::Body, messages.isEmpty() ? htmlRefusal(code, errorText(code)) : htmlErrorPage(code));
+    setPageData(PagePart::Title, tr("Chyba %1").arg(unavailable));
+    setPageData(PagePart::Body,
+                messages.isEmpty() ? htmlRefusal(unavailable, errorText(unavailable)) : htmlErrorPage(unavailable));
     return renderPage(unavailable, unavailablePhrase);
+}
+
+/// In place of a page whose record could not be read: the record may well exist, so it is not reported missing.
+Markup WebWorker::htmlDatabaseFailure()
+{
+    statusCode = unavailable;
+    statusText = unavailablePhrase;
+    setPageData(PagePart::Title, tr("Chyba %1").arg(unavailable));
+    return htmlRefusal(unavailable, errorText(unavailable));
 }
 
 QByteArray WebWorker::httpRedirect(const QString &path)

@@ -96,8 +96,10 @@ QByteArray WebWorker::serve(HttpRequest &request)
     if (!loginData.isValid()) {
         showLoginPage(request);
         // Nobody can log in until the database is back, and a proxy or a monitor should know it.
-        if (!database.isOpen())
+        if (!database.isOpen()) {
+            setPageData(PagePart::Title, tr("Chyba %1").arg(unavailable));
             return renderPage(unavailable, unavailablePhrase);
+        }
     } else if (const DirectAnswer answer = serveUser(request)) {
         return *answer;
     }

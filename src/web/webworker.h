@@ -119,6 +119,8 @@ public:
     QByteArray renderPage(const quint16 &code, const QString &phrase);
     QByteArray renderErrorPage(const quint16 &code, const QString &phrase);
     QByteArray renderDatabaseFailure();
+    /// The body of a page that could not read what it shows; it is sent as 503.
+    Markup htmlDatabaseFailure();
     QByteArray httpRedirect(const QString &path);
     Markup htmlErrorPage(int code) const;
     /// Queues the reason as an error and gives the error box.

@@ -238,11 +238,12 @@ private slots:
         relay.beginOutage(TcpRelay::Outage::Refusing);
         const HttpAnswer page = client.get("/tovik", {login});
         QCOMPARE(page.status, 503);
-        QVERIFY(page.body.contains("<title>Tovik Web - Chyba 500</title>"));
+        QVERIFY(page.body.contains("<title>Tovik Web - Chyba 503</title>"));
         QVERIFY(page.body.contains("Nepodarilo sa pripojiť k databáze!"));
         const HttpAnswer loginPage = client.get("/tovik", {"Cookie: lng=SK"});
         QCOMPARE(loginPage.status, 503);
         QVERIFY(loginPage.body.contains(loginForm) && loginPage.body.contains("Nepodarilo sa pripojiť k databáze!"));
+        QVERIFY(loginPage.body.contains("<title>Tovik Web - Chyba 503</title>"));
 
         relay.endOutage();
         const HttpAnswer again = client.get("/tovik", {login});

@@ -317,6 +317,53 @@ private slots:
         QCOMPARE(status(), "N");
     }
 
+    void aRequestThatCannotBeReadIsNotCalledMissing_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        const QString missing = "danger: Požadovaná stránka nebola nájdená";
+        const QString failed = "danger: Nepodarilo sa načítať údaje z databázy!";
+        for (const auto &[name, page] : {std::pair("detail", ""), std::pair("decision form", "/a")}) {
+            QTest::addRow("%s of no request", name) << page << true << 200 << "" << missing;
+            QTest::addRow("%s unreadable", name) << page << false << 503 << "Chyba 503" << failed;
+        }
+    }
+
+    void aRequestThatCannotBeReadIsNotCalledMissing()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, readable);
+        Visitor boss = site.admin(2);
+        const uint shown = readable ? rid + 1 : rid;
+        if (!readable)
+            db.exec("RENAME TABLE requests TO requests_away");
+        const Response answer = boss.get(QString("%1/%2%3").arg(list).arg(shown).arg(page));
+        if (!readable)
+            db.exec("RENAME TABLE requests_away TO requests");
+
+        QTEST(answer.status, "status");
+        QTEST(answer.messages().value(0), "message");
+        QFETCH(QString, title);
+        if (!title.isEmpty())
+            QVERIFY(answer.contains("<title>Tovik Web - " + title + "</title>"));
+        QCOMPARE(answer.errorBox(), answer.status == 200 ? 404 : answer.status);
+    }
+
+    void anApprovalThatCannotReadTheLockedDaysSaysTheWriteFailed()
+    {
+        Visitor boss = site.admin(2);
+        db.exec("RENAME TABLE atten TO atten_away");
+        const Response page = decide(boss, rid, "A");
+        db.exec("RENAME TABLE atten_away TO atten");
+
+        QCOMPARE(page.messages().value(0), "danger: Žiadanku sa nepodarilo potvrdiť! Zlyhal zápis do databázy");
+        QCOMPARE(status(), "N");
+        QCOMPARE(db.count("atten_data"), 0);
+    }
+
     void measuresALaterMonthByTheGroupOfThisOne()
     {
         db.setVar("groupsPlanEnabled", 1);

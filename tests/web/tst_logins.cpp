@@ -172,7 +172,7 @@ private slots:
         site.db.exec("RENAME TABLE admins TO away");
         const Response duringFailure = boss.get("/tovik/password");
         site.db.exec("RENAME TABLE away TO admins");
-        QCOMPARE(duringFailure.errorBox(), 500);
+        QCOMPARE(duringFailure.errorBox(), 503);
         QCOMPARE(boss.get("/tovik/password").errorBox(), 0);
 
         site.db.exec("UPDATE admins SET status = 0 WHERE aid = 2");
