@@ -2014,5 +2014,9 @@ Verfügbare Menge: %2</translation>
         <source>Nepodarilo sa načítať údaje z databázy!</source>
         <translation>Die Daten konnten nicht aus der Datenbank gelesen werden!</translation>
     </message>
+    <message>
+        <source>Znaky &quot;&lt;&quot; a &quot;&gt;&quot; tu nie je možné použiť, a preto nebolo nič uložené.</source>
+        <translation>Die Zeichen &quot;&lt;&quot; und &quot;&gt;&quot; können hier nicht verwendet werden, daher wurde nichts gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -2014,5 +2014,9 @@ Available quantity: %2</translation>
         <source>Nepodarilo sa načítať údaje z databázy!</source>
         <translation>The data could not be read from the database!</translation>
     </message>
+    <message>
+        <source>Znaky &quot;&lt;&quot; a &quot;&gt;&quot; tu nie je možné použiť, a preto nebolo nič uložené.</source>
+        <translation>The characters &quot;&lt;&quot; and &quot;&gt;&quot; cannot be used here, so nothing was saved.</translation>
+    </message>
 </context>
 </TS>

@@ -122,6 +122,8 @@ bool WebWorker::decideRequest(RequestsRepository &repository, const RequestRecor
                               Transaction &transaction)
 {
     const Decision decision = *decisionOf(post["status"].toString());
+    if (refuseBrackets({"statement"}))
+        return false;
     // Held before anything is written, as every writer of absences takes people first.
     if (!holdPeople(database, {rec.uid})) {
         setMessage(failureMessage(decision, RequestsRepository::tr("Zlyhal zápis do databázy")), Message::Error);

@@ -109,6 +109,8 @@ bool WebWorker::processRequestForm(const QVariantMap &post)
         return refuse(tr("Na zobrazenie stránky nemáte oprávnenia!"));
     if (rid && (!stored->rid || !mayChangeRequest(*stored)))
         return refuse(failureText(rid));
+    if (refuseBrackets({"reason"}))
+        return false;
     if (const QString refusal = readPostedRequest(post, rec); !refusal.isEmpty())
         return refuse(refusal);
 

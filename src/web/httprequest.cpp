@@ -11,18 +11,25 @@ namespace {
 /// Far more than the largest form of the site has: a catering order takes at most 1000 items.
 constexpr int maxFormFields = 5000;
 
-QVariantMap parseForm(const QByteArray &body)
+/// A later field of the same name replaces an earlier one, and its brackets too.
+void parseForm(const QByteArray &body, QVariantMap &fields, QSet<QString> &bracketed)
 {
-    QVariantMap fields;
     for (int begin = 0, end = 0; begin < body.size(); begin = end + 1) {
         end = body.indexOf('&', begin);
         if (end < 0)
             end = body.size();
         const QByteArray piece = body.mid(begin, end - begin);
-        if (const int equals = piece.indexOf('='); equals >= 0 && equals == piece.lastIndexOf('='))
-            fields.insert(QString::fromUtf8(piece.left(equals)), WebWorker::stripHtmlTags(piece.mid(equals + 1)));
+        const int equals = piece.indexOf('=');
+        if (equals < 0 || equals != piece.lastIndexOf('='))
+            continue;
+        const QString name = QString::fromUtf8(piece.left(equals));
+        const QString value = WebWorker::decodePostedValue(piece.mid(equals + 1));
+        fields.insert(name, WebWorker::stripHtmlTags(value));
+        if (value.contains('<') || value.contains('>'))
+            bracketed.insert(name);
+        else
+            bracketed.remove(name);
     }
-    return fields;
 }
 
 /// Scheme, host and port, with the scheme's port where none is given.
@@ -51,7 +58,7 @@ HttpRequest::HttpRequest(QString method, const QUrl &url, const QStringList &hea
     // A body of countless tiny fields would take many times its size in memory.
     formTooLarge = body.count('&') >= maxFormFields;
     if (!formTooLarge)
-        postData = parseForm(body);
+        parseForm(body, postData, bracketedFields);
 }
 
 QString HttpRequest::browserLanguage() const

@@ -17,9 +17,10 @@ struct HttpRequest
     QHash<QString, QString> headerMap; ///< by lower-case name
     QSet<QString> repeatedHeaders;     ///< the names of more than one line
     QVariantMap cookieMap;
-    QVariantMap postData;      ///< decoded, without HTML tags
-    bool formTooLarge = false; ///< a form of more fields than any of the site's; it is not read
-    QUrl url;                  ///< as the browser sees it, after the "x-forwarded-" headers
+    QVariantMap postData;          ///< decoded, without HTML tags
+    QSet<QString> bracketedFields; ///< whose value held a "<" or ">", and so may have lost a part in postData
+    bool formTooLarge = false;     ///< a form of more fields than any of the site's; it is not read
+    QUrl url;                      ///< as the browser sees it, after the "x-forwarded-" headers
 
     /// Empty when the path is shorter.
     QString part(int index) const { return pathParts.value(index); }

@@ -30,6 +30,9 @@ DirectAnswer WebWorker::processPasswordForm(const HttpRequest &request)
         return std::nullopt;
     };
 
+    // The login strips a password as it always has, so that one set before still works; a new one is stored as typed.
+    if (refuseBrackets({"newPass", "newPass2"}))
+        return std::nullopt;
     if ((oldPass.isEmpty() && !withoutPass) || newPass.isEmpty() || repeated.isEmpty())
         return refuse(tr("Všetky 3 údaje sú povinné!"));
     if (newPass != repeated)

@@ -69,6 +69,7 @@ QByteArray WebWorker::serve(HttpRequest &request)
     resetPageData();
     resetGlobalVariables();
     requestUrl = request.url;
+    bracketedFields = request.bracketedFields;
     browserLng = request.browserLanguage();
     TOVIK::timeSecondPrecision = request.cookie("cbOptSec") == "on";
     chooseLanguage(request);

@@ -154,12 +154,28 @@ bool WebWorker::validEmail(const QString &text)
     return dot < 0 || text.size() - dot > 2;
 }
 
-QString WebWorker::stripHtmlTags(const QByteArray &postedValue)
+QString WebWorker::decodePostedValue(const QByteArray &postedValue)
 {
     // A NUL has no place in a stored or shown text: it is dropped, and the rest is kept.
     QByteArray decoded = QByteArray::fromPercentEncoding(QByteArray(postedValue).replace('+', ' '));
     decoded.replace(QByteArray(1, '\0'), QByteArray());
-    return stripHtmlTags(QString::fromUtf8(decoded));
+    return QString::fromUtf8(decoded);
+}
+
+QString WebWorker::stripHtmlTags(const QByteArray &postedValue)
+{
+    return stripHtmlTags(decodePostedValue(postedValue));
+}
+
+bool WebWorker::refuseBrackets(const QStringList &fields)
+{
+    for (const QString &field : fields) {
+        if (bracketedFields.contains(field)) {
+            setMessage(tr("Znaky \"<\" a \">\" tu nie je možné použiť, a preto nebolo nič uložené."), Message::Error);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString WebWorker::stripHtmlTags(const QString &text)

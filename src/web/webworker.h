@@ -86,10 +86,14 @@ public:
     /// Emits recordCreated, after the commit when a transaction is running.
     void announceRecord(const QString &table, uint id, uchar flags);
     static bool validEmail(const QString &text);
+    /// A posted value, decoded and without NUL characters.
+    static QString decodePostedValue(const QByteArray &postedValue);
     /// A posted value, decoded, without NUL characters and without HTML tags.
     static QString stripHtmlTags(const QByteArray &postedValue);
     static QString stripHtmlTags(const QString &text);
     static QByteArray photo2ImgData(const QByteArray &jpeg);
+    /// Where a text is stored as typed, a field that held a "<" or ">" refuses the whole form with a message.
+    bool refuseBrackets(const QStringList &fields);
     void createDcWidget() {}
     void loadDCChatData(uint) {}
     void loadPrevReadinessAndShift(uint) {}
@@ -536,6 +540,8 @@ private:
     QString schemaToken; ///< the tenant; empty without tenants
     QString browserLng;
     QString wantedLng; ///< differs from curLng when there is no such language
+    /// The posted fields whose value held a "<" or ">", which the posted data no longer holds as typed.
+    QSet<QString> bracketedFields;
 
     // Who asks, and about whom
     QString loginToken;

@@ -145,6 +145,31 @@ private slots:
         QCOMPARE(note("2024-03-14"), QStringList{"danger: Poznámka nebola vytvorená"});
     }
 
+    void storesANoteAsTypedOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("comparisons") << "x<5 a y>3" << false;
+        QTest::newRow("all a tag") << "<teplota>" << false;
+        QTest::newRow("a closing bracket") << "38 °C > 37" << false;
+        QTest::newRow("none") << "x ≤ 5 a y ≥ 3" << true;
+    }
+
+    void storesANoteAsTypedOrNotAtAll()
+    {
+        QFETCH(QString, note);
+        QFETCH(bool, stored);
+        site.db.exec("UPDATE atten SET employeeNote = 'Lekár 8:00' WHERE dom = 12");
+        const Response answer = Site::post(site.employee(Site::Person), "", "addEmployeeNote", {{"note", note}});
+        QCOMPARE(answer.messages(),
+                 QStringList{stored
+                                 ? "info: Poznámka bola vytvorená"
+                                 : "danger: Znaky \"<\" a \">\" tu nie je možné použiť, a preto nebolo nič uložené."});
+        QCOMPARE(site.db.value("SELECT employeeNote FROM atten WHERE dom = 12").toString(),
+                 stored ? note : "Lekár 8:00");
+        QCOMPARE(site.markedDays(), stored ? "12 13" : "");
+    }
+
     void batchMarksEachPersonFromHisOwnDay()
     {
         insertDay(site.db, Site::Colleague, "2024-03-12");

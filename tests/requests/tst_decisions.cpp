@@ -364,6 +364,39 @@ private slots:
         QCOMPARE(db.count("atten_data"), 0);
     }
 
+    void storesTheStatementAsTypedOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("approved, a tag") << "A"
+                                         << "Áno <b>hneď</b>" << false;
+        QTest::newRow("denied, comparisons") << "D"
+                                             << "dní < 5 a fond > 3" << false;
+        QTest::newRow("approved") << "A"
+                                  << "Áno, dní ≤ 5" << true;
+        QTest::newRow("denied") << "D"
+                                << "Nie, fond ≥ 3" << true;
+    }
+
+    void storesTheStatementAsTypedOrNotAtAll()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, statement);
+        QFETCH(bool, stored);
+        Visitor boss = site.admin(2);
+        const Response page = decide(boss, rid, letter, {{"statement", statement}});
+        if (!stored) {
+            QCOMPARE(page.messages(),
+                     QStringList{"danger: Znaky \"<\" a \">\" tu nie je možné použiť, a preto nebolo nič uložené."});
+            QVERIFY(page.contains("requestStatForm"));
+        }
+        QCOMPARE(db.rows("SELECT status, statement FROM requests"),
+                 QStringList{stored ? letter + '|' + statement : "N|NULL"});
+        QCOMPARE(db.count("atten_data") > 0, stored && letter == "A");
+        QCOMPARE(db.count("emails") > 0, stored);
+    }
+
     void measuresALaterMonthByTheGroupOfThisOne()
     {
         db.setVar("groupsPlanEnabled", 1);

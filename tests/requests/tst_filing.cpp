@@ -202,6 +202,38 @@ private slots:
         QCOMPARE(db.rows("SELECT status, aid, statement FROM requests"), QStringList{"D|2|Áno"});
     }
 
+    void storesTheReasonAsTypedOrNotAtAll_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("new, a tag") << false << "Hory <3" << false;
+        QTest::newRow("new, all a tag") << false << "<Tatry>" << false;
+        QTest::newRow("edit, a closing bracket") << true << "dní > 2" << false;
+        QTest::newRow("new") << false << "Hory, dní ≤ 2" << true;
+        QTest::newRow("edit") << true << "Tatry & \"Hory\"" << true;
+    }
+
+    void storesTheReasonAsTypedOrNotAtAll()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, reason);
+        QFETCH(bool, stored);
+        const uint rid = edit ? addRequest(db, "2024-03-20", "2024-03-21", {{"shift", 1}, {"reason", "Hory"}}) : 0;
+        const QStringList before = db.rows("SELECT * FROM requests");
+        Visitor employee = site.employee(7);
+        const Response page = file(employee, {{"rid", rid}, {"reason", reason}});
+        if (stored) {
+            QCOMPARE(db.value("SELECT reason FROM requests").toString(), reason);
+        } else {
+            QCOMPARE(page.messages(),
+                     QStringList{"danger: Znaky \"<\" a \">\" tu nie je možné použiť, a preto nebolo nič uložené."});
+            QVERIFY(page.contains("requestForm"));
+            QCOMPARE(db.rows("SELECT * FROM requests"), before);
+            QCOMPARE(db.count("emails"), 0);
+        }
+    }
+
     void reportsAFailedWrite()
     {
         Visitor employee = site.employee(7);

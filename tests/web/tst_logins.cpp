@@ -221,6 +221,50 @@ private slots:
         QCOMPARE(site.visitor().logIn(login, "n'e\\w").status, 302);
     }
 
+    void storesANewPasswordAsTypedOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("a tag within") << "ab<cdefgh>" << false;
+        QTest::newRow("all a tag") << "<secret>" << false;
+        QTest::newRow("an opening bracket") << "x<5" << false;
+        QTest::newRow("a closing bracket") << "y>3" << false;
+        QTest::newRow("none") << "ab cdefgh" << true;
+    }
+
+    void storesANewPasswordAsTypedOrNotAtAll()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, stored);
+        const QVariant before = site.db.value("SELECT authstr FROM people WHERE uid = 7");
+        Visitor user = site.visitor();
+        user.logIn("1007", "secret");
+        const Response answer =
+            user.post("/tovik/password",
+                      {{"oldPass", "secret"}, {"newPass", password}, {"newPass2", password}, {"changePass", "ok"}});
+
+        QCOMPARE(answer.location(), stored ? "/tovik" : "");
+        if (!stored) {
+            QCOMPARE(answer.messages(),
+                     QStringList{"danger: Znaky \"<\" a \">\" tu nie je možné použiť, a preto nebolo nič uložené."});
+        }
+        QCOMPARE(site.db.value("SELECT authstr FROM people WHERE uid = 7") == before, !stored);
+        QCOMPARE(site.visitor().logIn("1007", stored ? password : "secret").status, 302);
+    }
+
+    /// Set when the login stripped everything between "<" and ">" before it was stored.
+    void aPasswordSetBeforeStillWorks()
+    {
+        site.db.exec("UPDATE people SET authstr = PASSWORD('ab') WHERE uid = 7");
+        Visitor user = site.visitor();
+        QCOMPARE(user.logIn("1007", "ab<cdefgh>").status, 302);
+        QCOMPARE(user.post("/tovik/password",
+                           {{"oldPass", "ab<cdefgh>"}, {"newPass", "new"}, {"newPass2", "new"}, {"changePass", "ok"}})
+                     .location(),
+                 "/tovik");
+        QCOMPARE(site.visitor().logIn("1007", "new").status, 302);
+    }
+
     void anAdministratorChangesNothingOfANamesake()
     {
         // To the database, both have the same login.

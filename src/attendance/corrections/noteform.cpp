@@ -13,8 +13,10 @@ Markup WebWorker::htmlEmployeeNoteForm(const QVariantMap &)
 
 bool WebWorker::processEmployeeNoteForm(const QVariantMap &post)
 {
-    if (!mayOpenAttendance() || !checkPostedPerson(post, tr("Zápis prístupu zlyhal - neplatné ID zamestnanca!")))
+    if (!mayOpenAttendance() || !checkPostedPerson(post, tr("Zápis prístupu zlyhal - neplatné ID zamestnanca!"))
+        || refuseBrackets({"note"})) {
         return false;
+    }
 
     const std::optional<uint> day = postedDay(post["day"]);
     QVariantMap note{{"uid", uid}, {"date", day.value_or(0)}, {"note", post["note"]}};
