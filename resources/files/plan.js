@@ -18,6 +18,37 @@ jQuery(function ($) {
             days.splice(days.indexOf(day), 1);
     }
 
+    // The ISO weekday of a day's midnight; its noon lies on the same date in the browser's time zone too.
+    function weekdayOf(day) {
+        var weekday = new Date((Number(day) + 43200) * 1000).getDay();
+        return weekday === 0 ? 7 : weekday;
+    }
+
+    // A group whose shifts vary by weekday lists each shift with its weekday (0: every day). A shift is offered only
+    // when every selected day has it, with the times of a selected weekday.
+    function offerShiftsOfSelectedDays() {
+        var weekdays = {};
+        $.each(selectedDays, function (key, days) {
+            days.forEach(function (day) { weekdays[weekdayOf(day)] = true; });
+        });
+        var shifts = $('#dropdownShiftsMenu .dropdown-item, #planEntranceForm select[name=shift] option');
+        var has = {};
+        shifts.each(function () {
+            has[$(this).attr('data-weekday') + '_' + (this.id || this.value)] = true;
+        });
+        shifts.each(function () {
+            var weekday = $(this).attr('data-weekday');
+            var number = this.id || this.value;
+            var offered = weekday === '0' || (weekdays[weekday] === true && Object.keys(weekdays).every(function (day) {
+                return has[day + '_' + number];
+            }));
+            if (this.tagName === 'OPTION')
+                $(this).prop('disabled', !offered).prop('hidden', !offered);
+            else
+                $(this).parent().toggle(offered);
+        });
+    }
+
     function setField(form, name, value) {
         $(form).find('[name=' + name + ']').val(value);
     }
@@ -42,6 +73,7 @@ jQuery(function ($) {
         selectedCount += selected ? 1 : -1;
         if (day && uid)
             remember(uid, day, selected);
+        offerShiftsOfSelectedDays();
         $('#planToolbar .btn').prop('disabled', selectedCount === 0);
     });
 
@@ -55,6 +87,7 @@ jQuery(function ($) {
         $('#planShiftTextContainer').text($(this).text());
     });
 
+    offerShiftsOfSelectedDays();
     postOnConfirm('#planEntranceModal', '#planEntranceForm');
     postOnConfirm('#planEditModalShift', '#planEditForm');
     postOnConfirm('#planEditModalFreeDay', '#planEditForm', 'free');

@@ -1,8 +1,8 @@
-#include "clock.h"
 #include "combomodelinters.h"
 #include "dbhelper.h"
 #include "requesttype.h"
 #include "shiftlabel.h"
+#include "tovik.h"
 #include "webworker.h"
 
 #include <QSqlRecord>
@@ -49,13 +49,13 @@ Markup WebWorker::htmlSelectInters(uint selectedIid, bool requestTypes, bool dis
                     idAttribute(id), options);
 }
 
-Markup WebWorker::htmlSelectShifts(const QString &selected, const QString &id, bool readonly) const
+Markup WebWorker::htmlSelectShifts(uint day, const QString &selected, const QString &id, bool readonly) const
 {
     DBHelper::database = database;
-    const GroupRecord group = DBHelper::loadGroup(uid, true);
+    const GroupRecord group = DBHelper::loadGroup(uid, true, TOVIK::monthFromTimestamp(day));
 
     Markup options;
-    for (const ShiftRecord &shift : group.shiftsOfWeekday(Clock::today().dayOfWeek())) {
+    for (const ShiftRecord &shift : group.shiftsOfWeekday(TOVIK::dayOfWeek(day))) {
         if (shift.fond)
             options +=
                 "      "_html

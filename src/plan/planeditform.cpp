@@ -10,6 +10,8 @@
 
 #include <QJsonDocument>
 
+#include <limits>
+
 namespace {
 
 /// The number of rows deleted, or -1.
@@ -50,10 +52,14 @@ bool WebWorker::processPlanEditForm(const QVariantMap &post)
     const QString days = post.value("days").toString();
     if (mode == "shift") {
         const uint gid = post.value("gid").toUInt();
-        const quint8 shift = quint8(post.value("shift").toUInt());
+        const uint shift = post.value("shift").toUInt();
         trace(2, "processPlanEditForm() mode: '%s', gid: %u, shift: %u, days: %s", qUtf8Printable(mode), gid, shift,
               qUtf8Printable(days));
-        reportPlanWrite(dbMakePlanFromShift(gid, shift, days), tr("Zmena bola naplánovaná"),
+        // A shift has a number from 1 to 255; 0 would plan a day off.
+        const bool isShift = shift != 0 && shift <= std::numeric_limits<quint8>::max();
+        if (!isShift)
+            qWarning("processPlanEditForm() - %u is no shift", shift);
+        reportPlanWrite(isShift ? dbMakePlanFromShift(gid, quint8(shift), days) : 0, tr("Zmena bola naplánovaná"),
                         tr("Naplánovanie zmeny zlyhalo!"));
         return false;
     }
@@ -143,8 +149,14 @@ int WebWorker::dbMakePlanFromShift(uint gid, quint8 shift, const QString &days)
     if (!transaction || !holdWritableDays(selection, operation))
         return 0;
     QVector<PlanRecord> plans;
-    for (const SelectedDay &cell : selection)
-        plans.append(cell.planFrom(group.shiftOn(cell.day, shift)));
+    for (const SelectedDay &cell : selection) {
+        const ShiftRecord planned = group.shiftOn(cell.day, shift);
+        if (shift != 0 && (planned.shift == 0 || planned.shift > group.shifts)) {
+            qWarning("%s - group %u has no shift %u on day %u", operation, gid, shift, cell.day);
+            return 0;
+        }
+        plans.append(cell.planFrom(planned));
+    }
     const int changed = savePlanDays(database, "WebWorker::dbMakePlanFromShift() SQL Error:", plans);
     if (changed < 0)
         return 0;

@@ -13,13 +13,14 @@ namespace {
 /// The grid shows a month. A longer list is none of its selections, and could keep a worker busy for minutes.
 constexpr int mostDaysOfAPerson = 366;
 
-/// 0 for what is no day on which a shift could begin and end and be read back. The day that it falls on must have
-/// begun after the first of the seconds, as the first storable midnight `firstDay` tells: east of Greenwich, 12 seconds
-/// fall on a day that began before them.
+/// 0 for what is no local midnight on which a shift could begin and end and be read back. The day must have begun
+/// after the first of the seconds, as the first storable midnight `firstDay` tells: east of Greenwich, 12 seconds fall
+/// on a day that began before them.
 uint dayFrom(const QVariant &element, qint64 firstDay)
 {
     const qint64 number = element.toLongLong();
-    return number >= firstDay && TOVIK::isStorableDay(number) ? uint(number) : 0;
+    const bool storable = number >= firstDay && TOVIK::isStorableDay(number);
+    return storable && TOVIK::midnightFromTs(uint(number)) == number ? uint(number) : 0;
 }
 
 /// 0 for a name that is not "u" and a uid.
@@ -95,9 +96,8 @@ bool PlanSelection::removeLockedDays(const QSqlDatabase &db, const char *label)
     const auto locked = loadLockedDays(db, label, people(), first, last);
     if (!locked)
         return false;
-    // A posted day need not be a midnight.
     removeIf([&](const SelectedDay &cell) {
-        return locked->contains(cell.uid) && locked->value(cell.uid).contains(TOVIK::midnightFromTs(cell.day));
+        return locked->contains(cell.uid) && locked->value(cell.uid).contains(cell.day);
     });
     return true;
 }

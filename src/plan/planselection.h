@@ -34,7 +34,7 @@ class PlanSelection
 {
 public:
     /// Reads what plan.js posts: {"u12": ["1541026800", "1541113200"], "u7": [1541026800]}. A member that names no
-    /// person and an element that is no day that can be stored are left out, with a warning under the label.
+    /// person and an element that is no local midnight that can be stored are left out, with a warning under the label.
     static PlanSelection fromJson(const QJsonDocument &document, const char *label);
 
     bool isEmpty() const { return cells.isEmpty(); }

@@ -1,6 +1,5 @@
 // The toolbar of the plan page, and the dialogs and forms behind its buttons. plan.js brings them to life.
 
-#include "clock.h"
 #include "dbhelper.h"
 #include "tovik.h"
 #include "webworker.h"
@@ -17,13 +16,15 @@ QString shiftLabel(const ShiftRecord &shift)
         .arg(QString::number(shift.shift), TOVIK::tsToTimeString(begin), TOVIK::tsToTimeString(end));
 }
 
+/// Each shift carries the ISO weekday that has it, 0 for every day, so that plan.js offers a shift only where each
+/// selected day has it.
 Markup shiftsDropdown(const QList<ShiftRecord> &shifts)
 {
     Markup items;
     for (const ShiftRecord &shift : shifts) {
-        items += fillHtml(
-            "    <li><a id=\"%1\" class=\"dropdown-item\" data-toggle=\"modal\" href=\"#planEditModalShift\">%2</a></li>\n",
-            shift.shift, shiftLabel(shift));
+        items += fillHtml("    <li><a id=\"%1\" class=\"dropdown-item\" data-weekday=\"%3\" data-toggle=\"modal\" "
+                          "href=\"#planEditModalShift\">%2</a></li>\n",
+                          shift.shift, shiftLabel(shift), shift.dow);
     }
     return fillHtml(R"(<div class="btn-group btn-group-xs" role="group">
   <button id="dropdownShiftsBtn" type="button" class="btn dropdown-toggle btn-default" data-toggle="dropdown" disabled>%1 <span class="caret"></span></button>
@@ -36,8 +37,13 @@ Markup shiftsDropdown(const QList<ShiftRecord> &shifts)
 Markup shiftOptions(const QList<ShiftRecord> &shifts, const GroupRecord &group)
 {
     Markup options;
-    for (const ShiftRecord &shift : shifts)
-        options += htmlOption(shift.shift, shiftLabel(shift), group.shifts <= 1 && shift.shift == 1);
+    bool preselected = false;
+    for (const ShiftRecord &shift : shifts) {
+        const bool selected = !preselected && group.shifts <= 1 && shift.shift == 1;
+        preselected = preselected || selected;
+        options += fillHtml("<option value=\"%1\" data-weekday=\"%2\"%3>%4</option>\n", shift.shift, shift.dow,
+                            attributeIf(selected, "selected"), shiftLabel(shift));
+    }
     return options;
 }
 
@@ -74,7 +80,7 @@ Markup WebWorker::htmlPlanToolbar()
     if (groupId != 0) {
         DBHelper::database = database;
         const GroupRecord group = DBHelper::loadGroup(groupId);
-        const QList<ShiftRecord> shifts = group.shiftsOfWeekday(Clock::today().dayOfWeek());
+        const QList<ShiftRecord> shifts = group.shiftsInUse();
         buttons = shiftsDropdown(shifts) + dialogButton("planEntranceModal", tr("prerušenie"));
         appendPageDataStr(PagePart::Closure, htmlPlanEntranceForm(shiftOptions(shifts, group)));
     }

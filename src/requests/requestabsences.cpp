@@ -15,13 +15,27 @@ struct Calendar
 {
     uint firstDay = 0;
     uint lastDay = 0;
-    GroupRecord group;
+    QHash<uint, GroupRecord> groups; ///< the person's in each month of the request
     quint8 mode = 0;
     bool takenOnDaysOff = false;
     QHash<uint, PlanRecord> plans;
     QSet<uint> plannedDaysOff;
     QSet<uint> holidays;
+
+    GroupRecord groupOn(uint day) const { return groups.value(TOVIK::monthFromTimestamp(day)); }
 };
+
+/// The person's group in each month from the first day's to the last day's.
+QHash<uint, GroupRecord> groupsOfMonths(uint uid, uint firstDay, uint lastDay)
+{
+    QHash<uint, GroupRecord> groups;
+    const QDate last = TOVIK::dateFromTs(lastDay);
+    for (QDate month = TOVIK::dateFromTs(firstDay); month <= last; month = month.addMonths(1)) {
+        month.setDate(month.year(), month.month(), 1);
+        groups.insert(TOVIK::monthFromDate(month), DBHelper::loadGroup(uid, true, TOVIK::monthFromDate(month)));
+    }
+    return groups;
+}
 
 struct Absence
 {
@@ -41,7 +55,7 @@ std::optional<Calendar> loadCalendar(RequestsRepository &repository, const QSqlD
     const uint first = calendar.firstDay = firstDayOf(db, rec);
     const uint last = calendar.lastDay = TOVIK::midnightFromTs(rec.to);
     DBHelper::database = db;
-    calendar.group = DBHelper::loadGroup(rec.uid, true);
+    calendar.groups = groupsOfMonths(rec.uid, first, last);
     calendar.plannedDaysOff = repository.dbLoadPlan(first, last, rec.uid, true);
     calendar.plans = repository.dbLoadPlans(rec.uid, first, last);
     calendar.holidays = repository.dbLoadHolidays(first, last, int(rec.uid));
@@ -55,7 +69,7 @@ const char *reasonToSkip(const Calendar &calendar, uint day, uint dayNumber)
         return nullptr;
     if (!dayNumber)
         return "invalid";
-    if (calendar.group.days & (1 << (TOVIK::dayOfWeek(day) - Qt::Monday)))
+    if (calendar.groupOn(day).days & (1 << (TOVIK::dayOfWeek(day) - Qt::Monday)))
         return "weekend day";
     if (calendar.plannedDaysOff.contains(dayNumber))
         return "planed free day";
@@ -67,7 +81,7 @@ Absence partOfDay(const RequestRecord &rec, const Calendar &calendar, uint day)
 {
     Absence absence{day, rec.from, rec.to - rec.from, calendar.plans.value(day)};
     if (rec.segment() == Segment::HalfShift) {
-        absence.plan = PlanRecord::fromShift(calendar.group.shiftOn(day, rec.shiftNumber()));
+        absence.plan = PlanRecord::fromShift(calendar.groupOn(day).shiftOn(day, rec.shiftNumber()));
         absence.plan.shift = rec.shiftNumber();
     }
     return absence;
@@ -88,8 +102,8 @@ QVector<Absence> absencesOf(RequestsRepository &repository, const RequestRecord 
             return {partOfDay(rec, calendar, day)};
 
         Absence absence{day, 0, 0, calendar.plans.value(day)};
-        if (repository.calculateAllDayInter(day, absence.from, absence.duration, calendar.group, calendar.mode, {},
-                                            &absence.plan))
+        if (repository.calculateAllDayInter(day, absence.from, absence.duration, calendar.groupOn(day), calendar.mode,
+                                            {}, &absence.plan))
             absences.append(absence);
     }
     return absences;

@@ -159,9 +159,9 @@ bool WebWorker::readPostedPeriod(const QVariantMap &post, RequestRecord &rec)
     quint8 shift = shiftKey.contains('_') ? quint8(shiftKey.section('_', 0, 0).toUInt()) : 0;
     if (rec.segment() == Segment::HalfShift) {
         const QDate day = postedDay(post["day1"]);
-        if (!day.isValid())
+        if (!day.isValid()
+            || !calculateHalfDayInterrupt(rec.uid, day, shiftKey, half, rec.iid, rec.from, rec.to, shift))
             return false;
-        calculateHalfDayInterrupt(rec.uid, day, shiftKey, half, rec.iid, rec.from, rec.to, shift);
     } else if (!(rec.segment() == Segment::WholeDays ? readWholeDays(post, rec) : readTimeSpan(post, rec))) {
         return false;
     }

@@ -15,7 +15,8 @@ uint firstDayOf(const QSqlDatabase &db, const RequestRecord &rec)
     PlanRecord shift = loadPlanDay(db, "firstDayOf() - SQL ERROR:", rec.uid, dayBefore);
     if (!shift.day) {
         DBHelper::database = db;
-        shift = PlanRecord::fromShift(DBHelper::loadGroup(rec.uid, true).shiftOn(dayBefore, rec.shiftNumber()));
+        const GroupRecord group = DBHelper::loadGroup(rec.uid, true, TOVIK::monthFromTimestamp(dayBefore));
+        shift = PlanRecord::fromShift(group.shiftOn(dayBefore, rec.shiftNumber()));
     }
     shift.moveLeavesPastMidnight(dayBefore);
     const bool stillRunning = shift.shift == rec.shiftNumber() && rec.from < qint64(dayBefore) + shift.fixed_leave;

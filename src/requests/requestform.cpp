@@ -69,7 +69,8 @@ QString selectedShift(const RequestRecord &rec)
 {
     if (!rec.shiftNumber())
         return {};
-    return TOVIK::shiftKeyFromNum(Clock::seconds(), rec.shiftNumber(), DBHelper::loadGroup(rec.uid, true).type);
+    const GroupRecord group = DBHelper::loadGroup(rec.uid, true, TOVIK::monthFromTimestamp(rec.from));
+    return TOVIK::shiftKeyFromNum(rec.from, rec.shiftNumber(), group.type);
 }
 
 /// The interruption select of a type that is not among the choices any more.

@@ -86,14 +86,15 @@ QByteArray WebWorker::htmlShiftsCallback(const QString &date, bool withHeaders, 
 }
 
 /// The shift that is planned for the day, or else the shifts of the person's group.
-Markup WebWorker::htmlShiftsOfDay(uint personUid, const QString &date, const QString &selected, bool disabled)
+Markup WebWorker::htmlShiftsOfDay(uint personUid, const QString &dateText, const QString &selected, bool disabled)
 {
-    const QDate day = QDate::fromString(date, RequestFormValues::dateFormat);
-    const PlanRecord plan = day.isValid() ? dbLoadPlan(personUid, uint(TOVIK::midnightFromDate(day))) : PlanRecord();
+    const QDate date = QDate::fromString(dateText, RequestFormValues::dateFormat);
+    const uint day = uint(date.isValid() ? TOVIK::midnightFromDate(date) : TOVIK::currentMidnight());
+    const PlanRecord plan = date.isValid() ? dbLoadPlan(personUid, day) : PlanRecord();
     if (plan.day)
         return htmlPlannedShift(plan, selected, disabled);
     const QScopedValueRollback<uint> inView(uid, personUid);
-    return htmlSelectShifts(selected, {}, disabled);
+    return htmlSelectShifts(day, selected, {}, disabled);
 }
 
 QByteArray WebWorker::htmlIntersCallback(uint personUid, bool requestTypes)

@@ -292,8 +292,9 @@ public:
     /// show his balances, and the types that he has to request are left out unless `requestTypes` asks for them.
     Markup htmlSelectInters(uint selectedIid, bool requestTypes = false, bool disabled = false, int *segment = nullptr,
                             const QString &id = {}, uint personUid = 0) const;
-    /// Today's shifts in the group of the person in view; the values are keys of its shift map.
-    Markup htmlSelectShifts(const QString &selected, const QString &id, bool readonly) const;
+    /// The shifts of the day's weekday in the group that the person in view has in the day's month; the values are keys
+    /// of its shift map.
+    Markup htmlSelectShifts(uint day, const QString &selected, const QString &id, bool readonly) const;
 
     // attendance/store/entrancestore.cpp
     bool dbSaveEntrance(QVariantMap &entrance);
@@ -422,7 +423,8 @@ public:
     bool readPostedPeriod(const QVariantMap &post, RequestRecord &rec);
 
     // requests/requestshifts.cpp
-    void calculateHalfDayInterrupt(uint personUid, const QDate &day, const QString &shiftKey, uint half, uint iid,
+    /// False for a shift key that the day does not have, where no plan gives the day its shift.
+    bool calculateHalfDayInterrupt(uint personUid, const QDate &day, const QString &shiftKey, uint half, uint iid,
                                    uint &from, uint &to, quint8 &shift);
     bool calculateAllDayInter(uint personUid, uint day, uint iid, uint &from, uint &duration, const QString &shiftKey,
                               PlanRecord *plan, ShiftRecord *shiftRecord);

@@ -121,6 +121,25 @@ private slots:
         QTEST(site.db.rows("SELECT shift, fixed_leave FROM plan WHERE day = ?", {at("2024-03-12")}).join(' '), "plan");
     }
 
+    void wholeDayOfALaterMonthIsMeasuredByThatMonthsGroup()
+    {
+        // From April on, person 7 works early shifts of six hours.
+        site.db.exec("INSERT INTO `groups` (gid, name, shifts) VALUES (2, 'Early', 1)");
+        site.db.insert("shifts",
+                       {{"gid", 2}, {"shift", 1}, {"fond", hm(6)}, {"fixed_entry", hm(6)}, {"fixed_leave", hm(12)}});
+        site.db.setVar("groupsPlanEnabled", 1);
+        site.db.exec("INSERT INTO groups_plan (uid, since, gid) VALUES (7, 202401, 1), (7, 202404, 2)");
+        site.db.exec("UPDATE inters SET durat = 1");
+        const QString april = QString::number(at("2024-04-02"));
+        const Response form = site.admin(Site::Editor).get(Site::detailPath("2024-04-02") + "/add/adf");
+        QCOMPARE(form.captures("<option value=\"(\\d_\\d\">.*?)</option>"),
+                 QStringList{"1_0\">1.  (06:00 - 12:00) fond 06:00"});
+
+        QCOMPARE(save({{"allDay", 1}, {"shift", "1_0"}, {"day", april}, {"url", ""}}), created);
+        QCOMPARE(records(), QStringList{"02. 06:00|360|3|1|0"});
+        QCOMPARE(site.db.rows("SELECT shift, fond, fixed_entry FROM plan"), QStringList{"1|21600|21600"});
+    }
+
     void wholeDayThatBeginsAfterMidnightBelongsToItsShiftsDay()
     {
         site.db.exec("UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = ?", {hm(3)});
@@ -371,15 +390,17 @@ private slots:
         QCOMPARE(save({{"adrId", id}, {"iid", Site::Doctor}}), QStringList{"info: Prerušenie bolo aktualizované"});
     }
 
-    void shiftSelectOffersTodaysWorkingShifts()
+    void shiftSelectOffersTheWorkingShiftsOfTheDaysWeekday()
     {
         site.db.exec("UPDATE `groups` SET type = 1");
         site.addShift(1, hm(8), hm(14), {{"dow", 2}});
         site.addShift(1, hm(8), hm(14), {{"dow", 3}, {"fond", 0}});
         site.addShift(2, hm(8), hm(14), {{"dow", 3}, {"flexi_entry", hm(6)}, {"flexi_leave", hm(18)}});
         site.addShift(3, hm(8), hm(14), {{"dow", 3}});
-        QCOMPARE(page("/add/adf").captures("<option value=\"(\\d_\\d\">.*?)</option>"),
-                 QStringList{"2_3\">2.  ([06:00] 08:00 - 14:00 [18:00]) fond 08:00"});
+        const QString option = "<option value=\"(\\d_\\d\">.*?)</option>";
+        QCOMPARE(page("/add/adf").captures(option), QStringList{"1_2\">1.  (08:00 - 14:00) fond 08:00"});
+        const Response wednesday = site.admin(Site::Editor).get(Site::detailPath("2024-03-13") + "/add/adf");
+        QCOMPARE(wednesday.captures(option), QStringList{"2_3\">2.  ([06:00] 08:00 - 14:00 [18:00]) fond 08:00"});
     }
 };
 

@@ -101,7 +101,7 @@ private slots:
         QVERIFY(page.contains("name=\"shift\" required disabled"));
     }
 
-    void offersTodaysShiftsOfTheGroup()
+    void offersTheShiftsOfEachWeekdayOfTheGroup()
     {
         insertShift(site.db, 1, 1, hm(8), hm(16), {{"flexi_entry", hm(6)}, {"flexi_leave", hm(18)}});
         site.db.exec("UPDATE `groups` SET type = 1 WHERE gid = 2");
@@ -115,7 +115,13 @@ private slots:
         QCOMPARE(offeredShifts(office), QStringList{"Zmena 1 (06:00 - 18:00)"});
         QVERIFY(office.contains(" selected>Zmena 1"));
         const Response plant = admin.post("/tovik/plan", {{"groupId", 2}});
-        QCOMPARE(offeredShifts(plant), QStringList({"Zmena 1 (06:00 - 14:00)", "Zmena 2 (22:00 - 06:00)"}));
+        // plan.js offers those of the selected days' weekdays.
+        QCOMPARE(offeredShifts(plant),
+                 QStringList({"Zmena 1 (06:00 - 14:00)", "Zmena 1 (07:00 - 15:00)", "Zmena 2 (22:00 - 06:00)"}));
+        QCOMPARE(plant.captures("class=\"dropdown-item\" data-weekday=\"(\\d)\""), QStringList({"3", "4", "3"}));
+        QCOMPARE(plant.captures("<option value=\"(\\d\" data-weekday=\"\\d)\""),
+                 QStringList({"1\" data-weekday=\"3", "1\" data-weekday=\"4", "2\" data-weekday=\"3"}));
+        QCOMPARE(office.captures("class=\"dropdown-item\" data-weekday=\"(\\d)\""), QStringList{"0"});
         QVERIFY(!plant.contains(" selected>Zmena"));
     }
 };

@@ -118,12 +118,35 @@ private slots:
         QCOMPARE(plans().last(), "8 15. shift 0 fund 0 0-0");
     }
 
-    void plansADayOffWhereTheGroupLacksTheShift()
+    void plansOnlyAShiftThatEachDayHas_data()
     {
+        QTest::addColumn<QStringList>("days");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<QStringList>("planned");
+        const QStringList nothing;
+        QTest::newRow("the day's own shift") << QStringList{friday} << 1 << QStringList{"7 15. shift 1 fund 8 7-13"};
+        QTest::newRow("a shift that one day's weekday lacks") << QStringList{thursday, friday} << 1 << nothing;
+        QTest::newRow("an unknown shift") << QStringList{friday} << 9 << nothing;
+        QTest::newRow("a shift above the group's count") << QStringList{friday} << 3 << nothing;
+        QTest::newRow("shift 257") << QStringList{friday} << 257 << nothing;
+        QTest::newRow("shift 0") << QStringList{friday} << 0 << nothing;
+    }
+
+    void plansOnlyAShiftThatEachDayHas()
+    {
+        QFETCH(QStringList, days);
+        QFETCH(int, shift);
+        QFETCH(QStringList, planned);
+        // The plant's shifts vary by weekday: Friday has shift 1 and shift 3, which lies above the plant's two.
         db.exec("UPDATE `groups` SET type = 1");
         insertShift(db, plant, 1, hm(7), hm(13), {{"dow", 5}});
-        edit("shift", selection({{7, {thursday, friday}}}));
-        QCOMPARE(plans(), QStringList({"7 14. shift 0 fund 0 0-0", "7 15. shift 1 fund 8 7-13"}));
+        insertShift(db, plant, 3, hm(13), hm(19), {{"dow", 5}});
+        if (planned.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(" is no shift|has no shift"));
+        const QString message =
+            planned.isEmpty() ? "warning: Naplánovanie zmeny zlyhalo!" : "info: Zmena bola naplánovaná";
+        QCOMPARE(edit("shift", selection({{7, days}}), shift), QStringList{message});
+        QCOMPARE(plans(), planned);
     }
 
     void writesNothingWhenTheShiftsCannotBeRead()
@@ -166,12 +189,13 @@ private slots:
         insertPlan(db, 999, friday);
         insertRecord(999, friday + " 08:00");
         const QString forged =
-            QString("{\"u' OR 1=1 -- \":[%1],\"u-2147483648\":[%1],\"u999\":[%1],\"u7\":[\"12\",\"-5\"]}")
-                .arg(at(friday));
+            QString("{\"u' OR 1=1 -- \":[%1],\"u-2147483648\":[%1],\"u999\":[%1],\"u7\":[\"12\",\"-5\",%2]}")
+                .arg(at(friday))
+                .arg(at(friday + " 10:00"));
         const QStringList before = records() + plans();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping \"u' OR 1=1 -- \", which names no person"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping \"u-2147483648\", which names no person"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping 2 days of uid 7 that cannot be stored"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping 3 days of uid 7 that cannot be stored"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping uid 999, who does not exist"));
 
         form.insert({{"days", forged}, {"gid", plant}, {"shift", 1}, {"iid", leave}});

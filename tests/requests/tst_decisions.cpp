@@ -397,13 +397,66 @@ private slots:
         QCOMPARE(db.count("emails") > 0, stored);
     }
 
-    void measuresALaterMonthByTheGroupOfThisOne()
+    void measuresEachMonthByItsOwnGroup_data()
     {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QStringList>("absence");
+        QTest::newRow("this month, by nights") << "2024-03-20" << QStringList{"03-20 22:00 28800"};
+        QTest::newRow("next month, by early shifts") << "2024-04-02" << QStringList{"04-02 06:00 21600"};
+    }
+
+    void measuresEachMonthByItsOwnGroup()
+    {
+        QFETCH(QString, day);
+        // Person 7 works nights this month, and early shifts of six hours from next month on.
+        db.exec("INSERT INTO `groups` (gid, name, rid, shifts) VALUES (3, 'Early', 1, 2)");
+        db.exec(
+            "INSERT INTO shifts (gid, shift, fond, fixed_entry, fixed_leave) VALUES (3, 1, ?, ?, ?), (3, 2, ?, ?, ?)",
+            {hm(6), hm(6), hm(12), hm(6), hm(12), hm(18)});
         db.setVar("groupsPlanEnabled", 1);
-        db.exec("INSERT INTO groups_plan (uid, since, gid) VALUES (7, 202401, ?), (7, 202404, ?)", {Nights, Office});
+        db.exec("INSERT INTO groups_plan (uid, since, gid) VALUES (7, 202401, ?), (7, 202404, 3)", {Nights});
+        db.exec("DELETE FROM requests");
         Visitor boss = site.admin(2);
-        decide(boss, addRequest(db, "2024-04-02", "2024-04-02"), "A");
-        QCOMPARE(absences(db), QStringList{"04-02 22:00 28800"});
+        QCOMPARE(decide(boss, addRequest(db, day, day), "A").messages(), QStringList{"info: Žiadanka bola potvrdená"});
+        QTEST(absences(db), "absence");
+        QCOMPARE(planDays(db), QStringList{day.mid(5) + " 1"});
+        QCOMPARE(datedRows(db, "SELECT day, fixed_entry DIV 3600 FROM plan", "MM-dd"),
+                 QStringList{day.mid(5) + (day.startsWith("2024-03") ? " 22" : " 6")});
+    }
+
+    void measuresASpanByTheDayFundOfItsMonthsGroup_data()
+    {
+        QTest::addColumn<QString>("timeTo");
+        QTest::addColumn<bool>("passes");
+        // Of six hours, with 0.40 of a day left; seven and a half hours of this month's group make three of 0.40.
+        QTest::newRow("three hours, 0.50") << "09:00" << false;
+        QTest::newRow("two hours, 0.33") << "08:00" << true;
+    }
+
+    void measuresASpanByTheDayFundOfItsMonthsGroup()
+    {
+        QFETCH(QString, timeTo);
+        QFETCH(bool, passes);
+        db.exec("INSERT INTO `groups` (gid, name, rid, shifts) VALUES (3, 'Early', 1, 1)");
+        db.exec("INSERT INTO shifts (gid, shift, fond, fixed_entry, fixed_leave) VALUES (3, 1, ?, ?, ?)",
+                {hm(6), hm(6), hm(12)});
+        db.setVar("groupsPlanEnabled", 1);
+        db.exec("INSERT INTO groups_plan (uid, since, gid) VALUES (7, 202401, ?), (7, 202404, 3)", {Office});
+        const uint fid = db.insert("funds", {{"iid", Doctor}, {"unit", 2}, {"info", 1}, {"noNegative", 1}});
+        db.insert("funds_status", {{"uid", 7}, {"fid", fid}, {"month", 202401}, {"value", 40}});
+        Visitor boss = site.admin(2);
+
+        const QVariantMap span{{"iid", Doctor},       {"segment", 2},     {"day2", "2024-04-02"},
+                               {"timeFrom", "06:00"}, {"timeTo", timeTo}, {"shift", ""}};
+        const QString filed = file(boss, span).messages().value(0);
+        QCOMPARE(filed.startsWith("info: Žiadanka bola vytvorená"), passes);
+        if (passes) {
+            const uint filedRid = db.value("SELECT MAX(rid) FROM requests").toUInt();
+            QCOMPARE(decide(boss, filedRid, "A").messages().value(0), "info: Žiadanka bola potvrdená");
+        } else {
+            QVERIFY2(filed.contains("stav fondu nemôže byť záporný"), qPrintable(filed));
+        }
+        QCOMPARE(db.count("atten_data"), passes ? 1 : 0);
     }
 
     void speaksTheDecidersLanguageExceptInTheMailsBody_data()

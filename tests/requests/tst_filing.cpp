@@ -91,14 +91,35 @@ private slots:
         QCOMPARE(db.count("atten", "ok = -1"), 1);
     }
 
-    void halfOfAShortFridayIsShortOnWhicheverDayItIsFiled()
+    void halvesOnlyAShiftThatItsDayHas_data()
     {
+        QTest::addColumn<QString>("shift");
+        QTest::addColumn<int>("length"); // 0 for a refusal
+        QTest::newRow("Friday's own short shift") << "1_5" << hm(2, 30);
+        QTest::newRow("today's Wednesday shift on a Friday") << "1_3" << 0;
+        QTest::newRow("an unknown shift") << "9_5" << 0;
+    }
+
+    void halvesOnlyAShiftThatItsDayHas()
+    {
+        QFETCH(QString, shift);
+        QFETCH(int, length);
         db.exec("UPDATE `groups` SET type = 1 WHERE gid = ?", {Office});
         db.insert("shifts", {{"gid", Office}, {"shift", 1}, {"dow", 3}, {"fond", hm(8)}});
         db.insert("shifts", {{"gid", Office}, {"shift", 1}, {"dow", 5}, {"fond", hm(5)}});
         Visitor employee = site.employee(7);
-        file(employee, {{"segment", 1}, {"day1", "2024-03-22"}, {"shift", "1_3"}});
-        QCOMPARE(db.value("SELECT `to` - `from` FROM requests").toInt(), hm(2, 30));
+        QCOMPARE(employee.get(QString(list) + "/shifts/2024-03-22").captures("value=\"(\\d+_\\d)\""),
+                 QStringList{"1_5"});
+
+        const Response answer = file(employee, {{"segment", 1}, {"day1", "2024-03-22"}, {"shift", shift}});
+        if (length == 0) {
+            QCOMPARE(answer.messages(), QStringList{"danger: Žiadanku sa nepodarilo vytvoriť - Neplatná požiadavka!"});
+            QCOMPARE(db.count("requests"), 0);
+            return;
+        }
+        QCOMPARE(db.value("SELECT `to` - `from` FROM requests").toInt(), length);
+        const uint rid = db.value("SELECT rid FROM requests").toUInt();
+        QVERIFY(employee.get(QString("%1/%2/edit").arg(list).arg(rid)).contains("value=\"1_5\" selected"));
     }
 
     void refuses_data()
@@ -127,7 +148,7 @@ private slots:
         QTest::newRow("backwards") << QVariantMap{{"dateTo", "2024-03-19"}} << "nemôže byť menší";
         QTest::newRow("no shift") << QVariantMap{{"shift", ""}} << "Bez denného fondu";
         QTest::newRow("half of a missing shift")
-            << QVariantMap{{"segment", 1}, {"day1", "2024-03-20"}, {"shift", "5_0"}} << "Bez denného fondu";
+            << QVariantMap{{"segment", 1}, {"day1", "2024-03-20"}, {"shift", "5_0"}} << "Neplatná požiadavka!";
         QTest::newRow("more than the fund")
             << QVariantMap{{"dateTo", "2024-03-22"}} << "vytvoriť - stav fondu nemôže byť záporný!";
         QTest::newRow("only free days of a protected fund")

@@ -26,6 +26,8 @@ public:
 
     /// The day as "3. 2. 2021".
     QString date() const;
+    /// The day as the path gives it: a local midnight, unless the path is forged.
+    uint midnight() const { return day.toUInt(); }
 
     /// Adds a record (id 0) or changes one.
     Markup editor(const Names &names, uint id, const QString &title, const Markup &rows) const;

@@ -98,7 +98,7 @@ Markup WebWorker::htmlInterForm(uint adrId, const QVariantMap &post, bool allDay
     if (!record.isEmpty())
         rows += htmlHiddenField("from", record["from"].toUInt()) + htmlHiddenField("durat", record["durat"].toUInt());
     else if (!adrId && allDay)
-        rows += htmlFormRow(tr("Zmena"), htmlSelectShifts(fields["shift"].toString(), {}, false));
+        rows += htmlFormRow(tr("Zmena"), htmlSelectShifts(form.midnight(), fields["shift"].toString(), {}, false));
     else if (!adrId)
         rows += timeRangeRow(fields);
     rows += htmlHiddenField("allDay", int(allDay));
@@ -178,7 +178,7 @@ std::optional<InterruptionSpan> WebWorker::postedSpan(const QVariantMap &post) c
         return storedSpan(dbGetADR(id));
     if (post["allDay"] != "1")
         return timeRange(*day, post);
-    return wholeDay(*day, DBHelper::loadGroup(uid, true), post["shift"].toString(),
+    return wholeDay(*day, DBHelper::loadGroup(uid, true, TOVIK::monthFromTimestamp(*day)), post["shift"].toString(),
                     dbGetInterAttrDurat(post["iid"].toUInt()));
 }
 

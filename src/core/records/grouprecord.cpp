@@ -120,8 +120,8 @@ ShiftRecord GroupRecord::shiftOn(uint day, quint8 number) const
 ShiftRecord GroupRecord::chosenShiftOn(uint day, const QString &key) const
 {
     const ShiftRecord chosen = shiftMap.value(key);
-    const ShiftRecord onThatDay = shiftOn(day, chosen.shift);
-    return onThatDay.shift != 0 ? onThatDay : chosen;
+    const bool inUse = chosen.shift != 0 && chosen.shift <= shifts && chosen.key() == shiftOn(day, chosen.shift).key();
+    return inUse ? chosen : ShiftRecord();
 }
 
 QList<ShiftRecord> GroupRecord::shiftsOfWeekday(int weekday) const
@@ -129,6 +129,16 @@ QList<ShiftRecord> GroupRecord::shiftsOfWeekday(int weekday) const
     QList<ShiftRecord> inUse;
     for (const ShiftRecord &shift : shiftMap) {
         if ((!type || shift.dow == weekday) && shift.shift <= shifts)
+            inUse.append(shift);
+    }
+    return inUse;
+}
+
+QList<ShiftRecord> GroupRecord::shiftsInUse() const
+{
+    QList<ShiftRecord> inUse;
+    for (const ShiftRecord &shift : shiftMap) {
+        if (shift.shift <= shifts)
             inUse.append(shift);
     }
     return inUse;

@@ -110,11 +110,12 @@ struct GroupRecord
 
     /// The shift of that number on a day; all 0 when the group has none.
     ShiftRecord shiftOn(uint day, quint8 number) const;
-    /// The shift that a form has chosen by its key, with the times that it has on the day. Forms list today's shifts,
-    /// so the key's own times stand in only on a day without that shift.
+    /// The shift that a form has chosen by its key, if it is one of those in use on the day's weekday; all 0 when not.
     ShiftRecord chosenShiftOn(uint day, const QString &key) const;
     /// The shifts in use on an ISO weekday, in the order of their keys.
     QList<ShiftRecord> shiftsOfWeekday(int weekday) const;
+    /// The shifts in use on any weekday, in the order of their keys.
+    QList<ShiftRecord> shiftsInUse() const;
     /// The length that the group gives to all-day absences; 0 when it leaves that to the plan.
     uint allDayReference() const;
 };
