@@ -34,7 +34,8 @@ class TestGuards : public QObject
     Q_OBJECT
 
     TestDatabase db;
-    const TestServer server{db, {{"HTTP/trustedProxies", "127.0.0.1"}}};
+    const TestServer server{db,
+                            {{"HTTP/trustedProxies", "127.0.0.1"}, {"HTTP/allowedHosts", "tovik.test, hr.example"}}};
     QByteArray iid; ///< of the interruption that the phone records
 
     /// The id of the entrance that the employee has recorded by phone.
@@ -134,6 +135,7 @@ private slots:
         const QByteArrayList cookieLines[] = {
             {R"(Cookie: prefs={"theme": "dark"}; lng=SK; token=)" + token},
             {R"(Cookie: prefs={"theme": "dark"})", "Cookie: lng=SK", "Cookie: token=" + token},
+            {"Cookie: lng=SK;token=" + token},
         };
         for (const QByteArrayList &lines : cookieLines) {
             QVERIFY2(client.get("/tovik", lines).body.contains("Nagy"), lines.join('|').constData());

@@ -47,6 +47,9 @@ private slots:
                                 {"Cookie: a=1", "cookie: b=2; a=3", "Origin: http://inner", "Origin: http://inner"},
                                 {});
         QCOMPARE(twice.cookieMap, (QVariantMap{{"a", "3"}, {"b", "2"}}));
+        // As scripts send them, without blanks; a blank before '=' stays with the name.
+        const HttpRequest bare("GET", QUrl("http://inner/tovik"), {"Cookie: lng=SK;token=t.1 ;b =2;"}, {});
+        QCOMPARE(bare.cookieMap, (QVariantMap{{"lng", "SK"}, {"token", "t.1"}, {"b ", "2"}}));
         QVERIFY(twice.comesFromElsewhere());
         QCOMPARE(request.postData, (QVariantMap{{"note", "a ľ=+ <i"}, {"cut", "xy"}}));
 

@@ -34,7 +34,9 @@ RequestHeaders::RequestHeaders(const QStringList &lines)
 QVariantMap RequestHeaders::cookies() const
 {
     QVariantMap found;
-    for (const QString &piece : values.value(cookieName).split("; ")) {
+    // Browsers put a blank after each ';', but scripts and some proxies do not.
+    for (const QString &pair : values.value(cookieName).split(';')) {
+        const QString piece = pair.trimmed();
         if (const int equals = piece.indexOf('='); equals >= 0)
             found.insert(piece.left(equals), piece.mid(equals + 1).trimmed());
     }

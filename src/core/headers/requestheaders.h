@@ -17,7 +17,8 @@ struct RequestHeaders
     QHash<QString, QString> values; ///< by lower-case name
     QSet<QString> repeated;         ///< the names of more than one line
 
-    /// The cookies of the "cookie" lines: a name ends at the first '=', and a later cookie of a name wins.
+    /// The cookies of the "cookie" lines, whose pairs end at each ';' and lose the blanks around them: a name ends at
+    /// the first '=', and a later cookie of a name wins.
     QVariantMap cookies() const;
     /// The address that the browser asked for: the request's own, with what "x-forwarded-" headers give in place of its
     /// scheme, host and port. An empty header gives nothing. No port is named where the scheme's own is meant.
