@@ -1,5 +1,6 @@
 #include "httpclient.h"
 #include "slowreader.h"
+#include "tablelock.h"
 #include "testdatabase.h"
 #include "testserver.h"
 
@@ -59,6 +60,18 @@ QList<int> postAtOnce(const TestServer &server, const QByteArray &body, int clie
     for (auto &post : posts)
         statuses.append(post.get());
     return statuses;
+}
+
+/// The most memory that the process has taken at once, in bytes.
+qint64 peakMemory(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.simplified().split(' ').value(1).toLongLong() * 1024;
+    }
+    return -1;
 }
 
 /// Lets this process open as many connections as its hard limit allows.
@@ -142,6 +155,56 @@ private slots:
         QSKIP("The sanitizer's allocator holds freed memory back on purpose");
 #endif
         QVERIFY2(after - before < 100 * megabyte, qPrintable(QString::number(after / megabyte)));
+    }
+
+    /// Whole bodies that wait for the workers are held to twice the largest for each worker. Here every worker waits
+    /// for a page of a login of its own.
+    void holdsFewBodiesThatWaitForTheWorkers()
+    {
+        db.exec("INSERT INTO people (uid, pid, surname, authstr) VALUES (1, 42, 'Nagy', PASSWORD('secret'))");
+        constexpr int workers = 4;
+        const TestServer server(db, {{"HTTP/workers", workers}, {"HTTP/maxBody", 16}});
+        std::list<HttpClient> pages;
+        QByteArrayList logins;
+        for (int i = 0; i < workers; ++i) {
+            const HttpAnswer login =
+                pages.emplace_back(server.port()).post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret");
+            logins.append("Cookie: token=" + login.cookie("token"));
+        }
+        const qint64 before = peakMemory(server.processId());
+
+        std::list<HttpClient> posts;
+        HttpClient visitor(server.port());
+        {
+            const TableLock lock(db, "people WRITE");
+            auto login = logins.begin();
+            for (HttpClient &page : pages)
+                page.send(HttpClient::request("GET", "/tovik", {*login++}));
+            QVERIFY(TableLock::waitForWaiting(db, workers));
+            // One after another, each whole before the next.
+            const QByteArray request =
+                HttpClient::request("POST", "/tovik", {"Cookie: token=made.up"}, QByteArray(15 * megabyte, 'x'));
+            for (int i = 0; i < 40; ++i)
+                posts.emplace_back(server.port()).send(request);
+            visitor.send(HttpClient::request("GET", "/tovik"));
+            QTest::qWait(500);
+        }
+        QMap<int, int> statuses;
+        for (HttpClient &post : posts)
+            ++statuses[post.receive().status];
+        QCOMPARE(visitor.receive().status, 200);
+        for (HttpClient &page : pages)
+            QCOMPARE(page.receive().status, 200);
+        const qint64 after = peakMemory(server.processId());
+        qInfo() << "Statuses and their counts:" << statuses;
+        qInfo("%lld MB before, at most %lld MB with the bodies", before / megabyte, after / megabyte);
+        const int held = 2 * workers * 16 / 15;
+        QCOMPARE(statuses, (QMap<int, int>{{200, held}, {503, 40 - held}}));
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("The sanitizer's allocator holds freed memory back on purpose");
+#endif
+        QVERIFY2(after - before < 2 * workers * 16 * megabyte + 100 * megabyte,
+                 qPrintable(QString::number(after / megabyte)));
     }
 
     void servesAVisitorBesideAnIdleCrowd()

@@ -183,6 +183,12 @@ private slots:
         QTest::newRow("two lengths") << post({"Content-Length: 1", "Content-Length: 2"}) << 400;
         QTest::newRow("length and chunks") << post({"Content-Length: 1", "Transfer-Encoding: chunked"}) << 400;
         QTest::newRow("unknown coding") << post({"Transfer-Encoding: gzip"}) << 400;
+        QTest::newRow("unknown coding before chunks") << post({"Transfer-Encoding: gzip, chunked"}) << 501;
+        QTest::newRow("unknown coding on a line of its own")
+            << post({"Transfer-Encoding: gzip", "Transfer-Encoding: chunked"}) << 501;
+        QTest::newRow("chunks in HTTP/1.0") << QByteArray("POST / HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                          "1\r\nx\r\n0\r\n\r\n")
+                                            << 400;
         QTest::newRow("bad chunk") << chunked + "zz\r\n" << 400;
         QTest::newRow("long target") << HttpClient::request("GET", '/' + QByteArray(100000, 'x')) << 431;
         QTest::newRow("long header") << post({"X-Note: " + QByteArray(17000, 'x')}) << 431;
@@ -265,6 +271,32 @@ private slots:
         QVERIFY(stalled.waitForReset(0));
         busyReply("HTTP/1.1 200 OK\r\n\r\nlate");
         QCOMPARE(busy.receive().body, "late");
+    }
+
+    void refusesBodiesBeyondThoseThatWaitForTheirAnswers()
+    {
+        HttpLimits limits;
+        limits.bodiesBytes = 5 * megabyte / 2;
+        HoldingServer server(limits);
+        const QByteArray body(megabyte, 'x');
+        std::list<HttpClient> waiting;
+        for (size_t i = 0; i < server.held.size(); ++i)
+            waiting.emplace_back(server.port()).send(HttpClient::request("POST", "/hold", {}, body));
+        const HttpReply first = server.reply(0);
+        const HttpReply second = server.reply(1);
+
+        HttpClient refused(server.port());
+        const HttpAnswer answer = refused.exchange(HttpClient::request("POST", "/", {}, body));
+        QCOMPARE(answer.status, 503);
+        QCOMPARE(answer.header("retry-after"), "5");
+        QVERIFY(refused.waitForClose());
+        HttpClient visitor(server.port());
+        QCOMPARE(visitor.get("/").status, 200);
+        // Its client has left, but the first body has waited for its answer until now.
+        waiting.pop_front();
+        first("HTTP/1.1 200 OK\r\n\r\n");
+        QTRY_COMPARE(visitor.post("/", body).status, 200);
+        second("HTTP/1.1 200 OK\r\n\r\n");
     }
 
     void dropsATricklingBody()

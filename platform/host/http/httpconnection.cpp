@@ -28,6 +28,8 @@ using SteadyClock = std::chrono::steady_clock;
 /// How long a client may go on sending after the last answer.
 constexpr auto lingerTime = std::chrono::seconds(5);
 constexpr unsigned http10 = 10;
+/// When a client whose body found no room may try again: by then the workers have taken a few bodies.
+constexpr char retryAfter[] = "Retry-After: 5\r\n";
 
 QByteArray bytes(beast::string_view text)
 {
@@ -74,12 +76,13 @@ private:
     }
 
     void onHeader(const beast::error_code &error, size_t size);
-    bool takeHeader();
+    const char *takeHeader();
+    const char *framingRefusal() const;
     QByteArray ownAuthority() const;
     void readBody(const beast::error_code &error, size_t);
     void handle();
     void fail(const beast::error_code &error);
-    void refuse(const char *status);
+    void refuse(const char *status, const QByteArray &headers = {});
     void answer(const QByteArray &raw, bool varies = false);
     void send(const QByteArray &data, Step next);
     void writeSome();
@@ -139,8 +142,8 @@ void Connection::onHeader(const beast::error_code &error, size_t size)
     // The parser's own limit misses a header that arrives in pieces.
     if (size > limits.headerBytes)
         return refuse(HttpStatus::HeadersTooLarge);
-    if (!takeHeader())
-        return refuse(HttpStatus::BadRequest);
+    if (const char *refusal = takeHeader())
+        return refuse(refusal);
 
     bodyDeadline = SteadyClock::now() + limits.body;
     if (parser->get().version() > http10 && beast::iequals(parser->get()[http::field::expect], "100-continue"))
@@ -149,14 +152,16 @@ void Connection::onHeader(const beast::error_code &error, size_t size)
         readBody({}, 0);
 }
 
-/// Runs before the body is read, whose trailer fields would otherwise pass for headers.
-bool Connection::takeHeader()
+/// Runs before the body is read, whose trailer fields would otherwise pass for headers. Gives the status that refuses
+/// the request, if one does.
+const char *Connection::takeHeader()
 {
     const auto &header = parser->get();
     beast::error_code ignored;
     request = {};
     request.method = header.method() == http::verb::head ? "GET" : bytes(header.method_string());
     request.peer = QHostAddress(stream.socket().remote_endpoint(ignored).data());
+    request.local = QHostAddress(stream.socket().local_endpoint(ignored).data());
     for (const auto &field : header)
         request.headers.append({bytes(field.name_string()), bytes(field.value())});
     keepAlive = parser->keep_alive();
@@ -166,9 +171,25 @@ bool Connection::takeHeader()
         hosts.append(ownAuthority());
     if (hosts.size() == 1)
         request.url = requestUrl(bytes(header.target()), hosts.first());
+    if (!request.url.isValid())
+        return HttpStatus::BadRequest;
+    return framingRefusal();
+}
 
-    const bool bodyEndIsKnown = parser->chunked() || header.count(http::field::transfer_encoding) == 0;
-    return request.url.isValid() && bodyEndIsKnown;
+/// RFC 9112 section 6: a body ends where its length says, or with its last chunk. Any other coding would be left on
+/// the body, and before HTTP/1.1 the header does not count at all, so the end of the body is not known.
+const char *Connection::framingRefusal() const
+{
+    const QByteArrayList codings = request.values("transfer-encoding");
+    if (codings.isEmpty())
+        return nullptr;
+    if (parser->get().version() == http10 || !parser->chunked())
+        return HttpStatus::BadRequest;
+    for (const QByteArray &coding : codings.join(',').split(',')) {
+        if (coding.trimmed().toLower() != "chunked")
+            return HttpStatus::NotImplemented;
+    }
+    return nullptr;
 }
 
 QByteArray Connection::ownAuthority() const
@@ -201,21 +222,27 @@ void Connection::readBody(const beast::error_code &error, size_t)
 
 void Connection::handle()
 {
-    owner.busy(this);
     owesAnswer = true;
-    request.body = QByteArray::fromStdString(parser->get().body());
+    const size_t bodySize = parser->get().body().size();
+    const bool hasRoom = owner.busy(this, bodySize);
+    if (hasRoom)
+        request.body = QByteArray::fromStdString(parser->get().body());
     std::string().swap(parser->get().body());
+    if (!hasRoom)
+        return refuse(HttpStatus::ServiceUnavailable, retryAfter);
     const bool gzip = acceptsGzip(request.values("accept-encoding"));
 
     // The reply holds the connection weakly, so that it is never destroyed on the replying thread. It compresses there
-    // too, and the network thread waits for nobody.
+    // too, and the network thread waits for nobody. The owner outlives every reply.
     const auto executor = stream.get_executor();
-    handler(std::exchange(request, {}), [executor, weak = weak_from_this(), gzip](const QByteArray &raw) {
-        asio::post(executor, [weak, encoded = encodeAnswer(raw, gzip)] {
-            if (const auto self = weak.lock())
-                self->answer(encoded.raw, encoded.varies);
-        });
-    });
+    handler(std::exchange(request, {}),
+            [executor, weak = weak_from_this(), gzip, owner = &owner, bodySize](const QByteArray &raw) {
+                asio::post(executor, [weak, encoded = encodeAnswer(raw, gzip), owner, bodySize] {
+                    owner->answered(bodySize);
+                    if (const auto self = weak.lock())
+                        self->answer(encoded.raw, encoded.varies);
+                });
+            });
 }
 
 void Connection::fail(const beast::error_code &error)
@@ -226,10 +253,10 @@ void Connection::fail(const beast::error_code &error)
         close();
 }
 
-void Connection::refuse(const char *status)
+void Connection::refuse(const char *status, const QByteArray &headers)
 {
     keepAlive = false;
-    answer(plainAnswer(status));
+    answer(plainAnswer(status, headers));
 }
 
 void Connection::answer(const QByteArray &raw, bool varies)

@@ -20,8 +20,11 @@ public:
         virtual void waiting(HttpConnection *connection) = 0;
         /// It has received so many bytes of a body that has not ended, and may be dropped to make room.
         virtual void receiving(HttpConnection *connection, size_t bodyBytes) = 0;
-        /// It has a whole request, and owes its answer.
-        virtual void busy(HttpConnection *connection) = 0;
+        /// It has a whole request, and owes its answer. False where the body finds no room beside those that wait for
+        /// their answers; the connection then refuses it.
+        virtual bool busy(HttpConnection *connection, size_t bodyBytes) = 0;
+        /// The answer to a body that had room has been made, and the body is gone, whether its connection lives or not.
+        virtual void answered(size_t bodyBytes) = 0;
         /// It writes its answer. One whose client has taken nothing of it for a while may be dropped to make room.
         virtual void writing(HttpConnection *connection) = 0;
         /// It has ended, and tells nothing more.

@@ -40,9 +40,10 @@ QStringList IncomingRequest::headerLines() const
     return lines;
 }
 
-QByteArray plainAnswer(const char *status)
+QByteArray plainAnswer(const char *status, const QByteArray &headers)
 {
-    return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: text/plain" + headerEnd + status + '\n';
+    return QByteArray("HTTP/1.1 ") + status + lineEnd + headers + "Content-Type: text/plain" + headerEnd + status
+           + '\n';
 }
 
 QUrl requestUrl(const QByteArray &target, const QByteArray &host)

@@ -22,6 +22,7 @@ struct IncomingRequest
     QVector<HttpHeader> headers;
     QByteArray body;
     QHostAddress peer;
+    QHostAddress local; ///< the server's own address that the client reached
 
     /// The values of the headers of a name, whatever its case, in their order.
     QByteArrayList values(const char *name) const;
@@ -40,6 +41,7 @@ struct HttpLimits
     quint32 headerBytes = 16 * 1024;
     quint32 bodyBytes = 16 * 1024 * 1024;
     /// The bodies that are being received, together. Beyond it, those that wait the longest for their end make room.
+    /// The same again for the whole bodies that wait for their answers: a body beyond it is refused with 503.
     quint64 bodiesBytes = 16 * quint64(bodyBytes);
     /// Connections held at once. Beyond it, those that wait the longest for a request make room, and then those whose
     /// answers have been stalled the longest.
@@ -63,10 +65,12 @@ constexpr char NotFound[] = "404 Not Found";
 constexpr char PayloadTooLarge[] = "413 Payload Too Large";
 constexpr char HeadersTooLarge[] = "431 Request Header Fields Too Large";
 constexpr char InternalError[] = "500 Internal Server Error";
+constexpr char NotImplemented[] = "501 Not Implemented";
+constexpr char ServiceUnavailable[] = "503 Service Unavailable";
 } // namespace HttpStatus
 
-/// A raw answer whose body is its status.
-QByteArray plainAnswer(const char *status);
+/// A raw answer whose body is its status, with further header lines, each ending in CRLF.
+QByteArray plainAnswer(const char *status, const QByteArray &headers = {});
 
 /// The absolute URL of a request; invalid unless the target is a path or an HTTP URL and the host is a name or an
 /// address with an optional port.

@@ -58,7 +58,8 @@ struct HttpServer::Private : HttpConnection::Owner
 
     void waiting(HttpConnection *connection) override;
     void receiving(HttpConnection *connection, size_t bodyBytes) override;
-    void busy(HttpConnection *connection) override;
+    bool busy(HttpConnection *connection, size_t bodyBytes) override;
+    void answered(size_t bodyBytes) override;
     void writing(HttpConnection *connection) override;
     void closed(HttpConnection *connection) override;
 
@@ -75,6 +76,9 @@ struct HttpServer::Private : HttpConnection::Owner
     std::unordered_map<HttpConnection *, Entry> connections;
     /// Of the bodies that are being received.
     quint64 bodyBytes = 0;
+    /// Of the whole bodies that wait for their answers, in a worker's queue or in its hands, even where their clients
+    /// have left.
+    quint64 heldBytes = 0;
     /// The connections that wait for a request, the longest waiting first.
     std::list<HttpConnection *> waitingOnes;
     /// The connections that write an answer.
@@ -232,11 +236,22 @@ void HttpServer::Private::receiving(HttpConnection *connection, size_t bodyBytes
     makeRoomForBodies();
 }
 
-void HttpServer::Private::busy(HttpConnection *connection)
+/// However many bodies come in, the workers take them one by one, and those that wait for them would otherwise hold
+/// their memory without bound. A request without a body always has room.
+bool HttpServer::Private::busy(HttpConnection *connection, size_t bodyBytes)
 {
     Entry &entry = connections.at(connection);
     leaveWaiting(entry);
     setBodyBytes(entry, 0);
+    if (heldBytes + bodyBytes > limits.bodiesBytes)
+        return false;
+    heldBytes += bodyBytes;
+    return true;
+}
+
+void HttpServer::Private::answered(size_t bodyBytes)
+{
+    heldBytes -= bodyBytes;
 }
 
 void HttpServer::Private::writing(HttpConnection *connection)
