@@ -56,6 +56,23 @@ std::optional<TokenCookie> tokenCookie(const QByteArray &answer)
     return std::nullopt;
 }
 
+/// A file that the plugin holds for all, which needs no database and no login. A card lives in the worker that made
+/// it, under the folder of temporary files.
+bool isSharedFile(const IncomingRequest &request)
+{
+    const QString path = request.url.path(QUrl::FullyDecoded);
+    return path.contains('.') && !path.contains(QLatin1String("/tmpf/"), Qt::CaseInsensitive);
+}
+
+/// A name that leads to this machine alone, or the address at which the client reached the server.
+bool isOwnName(const QString &host, const QHostAddress &local)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && (address.isLoopback() || address.isEqual(local, QHostAddress::ConvertV4MappedToIPv4));
+}
+
 void removeForwardedHeaders(QVector<HttpHeader> &headers)
 {
     const auto isForwarded = [](const HttpHeader &header) { return header.name.toLower().startsWith("x-forwarded-"); };
@@ -91,6 +108,13 @@ Dispatcher::Dispatcher(const Config &config, const Plugin &plugin, Databases &da
 {
     for (int i = 0; i < config.workers; ++i)
         workers.push_back(std::make_unique<WorkerThread>(plugin, databases));
+    fileLane = std::make_unique<WorkerThread>(plugin, databases);
+    if (allowedHosts.isEmpty()) {
+        qWarning("Without [HTTP] allowedHosts, the server answers only for localhost, the loopback addresses and the "
+                 "address that it listens on, %s, unless a trusted proxy passes the request on; list the site's other "
+                 "names in allowedHosts",
+                 qUtf8Printable(config.address.toString()));
+    }
 }
 
 void Dispatcher::dispatch(IncomingRequest request, const HttpReply &reply)
@@ -102,10 +126,10 @@ void Dispatcher::dispatch(IncomingRequest request, const HttpReply &reply)
     if (!isTrustedProxy(request.peer))
         removeForwardedHeaders(request.headers);
     const RequestHeaders headers(request.headerLines());
-    if (!isAllowedHost(publicAddress(request, headers)))
+    if (!isAllowedHost(request, publicAddress(request, headers)))
         return reply(plainAnswer(HttpStatus::BadRequest));
     const QByteArray token = loginToken(headers);
-    workerFor(token).serve(request, [this, token, reply](const QByteArray &answer) {
+    workerFor(request, token).serve(request, [this, token, reply](const QByteArray &answer) {
         notePlace(token, answer);
         reply(answer);
     });
@@ -128,27 +152,41 @@ bool Dispatcher::isTrustedProxy(const QHostAddress &peer) const
                        [&address](const Subnet &subnet) { return address.isInSubnet(subnet); });
 }
 
-/// Another name would go into the links of pages and mails, and lead their readers elsewhere.
-bool Dispatcher::isAllowedHost(const QUrl &address) const
+/// Another name would go into the links of pages and mails, and lead their readers elsewhere. Without a list of the
+/// site's names, only those of this machine are safe; a trusted proxy has chosen its names itself.
+bool Dispatcher::isAllowedHost(const IncomingRequest &request, const QUrl &address) const
 {
     if (allowedHosts.isEmpty())
-        return true;
+        return isTrustedProxy(request.peer) || isOwnName(address.host(), request.local);
     const int port = address.port(schemePort(address));
     return address.isValid() && std::any_of(allowedHosts.begin(), allowedHosts.end(), [&](const QUrl &allowed) {
                return allowed.host() == address.host() && (allowed.port() < 0 || allowed.port() == port);
            });
 }
 
-/// A login stays with one worker, which keeps its cards, and a made-up token goes to one by its hash. Other requests go
-/// to the worker with the least to do.
-WorkerThread &Dispatcher::workerFor(const QByteArray &token) const
+/// The site's own files go to the file lane, or to a free worker while it is busy, so that no page holds them up. A
+/// login stays with one worker, which keeps its cards. Other requests, and those with a token that the server has not
+/// handed out, go to the worker with the least to do.
+WorkerThread &Dispatcher::workerFor(const IncomingRequest &request, const QByteArray &token)
 {
-    if (!token.isEmpty()) {
-        const std::optional<size_t> place = loginPlaces.workerOf(token);
-        return *workers[place ? *place : qHash(token) % workers.size()];
+    if (isSharedFile(request))
+        return fileLane->backlog() == 0 ? *fileLane : leastBusy();
+    if (const std::optional<size_t> place = token.isEmpty() ? std::nullopt : loginPlaces.workerOf(token))
+        return *workers[*place];
+    return leastBusy();
+}
+
+/// Of several with as little to do, each gets its turn, so that their caches stay warm and none serves all.
+WorkerThread &Dispatcher::leastBusy()
+{
+    size_t chosen = nextTurn;
+    for (size_t i = 1; i < workers.size(); ++i) {
+        const size_t candidate = (nextTurn + i) % workers.size();
+        if (workers[candidate]->backlog() < workers[chosen]->backlog())
+            chosen = candidate;
     }
-    return **std::min_element(workers.begin(), workers.end(),
-                              [](const auto &one, const auto &other) { return one->backlog() < other->backlog(); });
+    nextTurn = (chosen + 1) % workers.size();
+    return *workers[chosen];
 }
 
 /// Runs before the browser sees the answer, and so before it sends the new token.

@@ -18,8 +18,9 @@ public:
 private:
     bool isPluginPath(const QString &path) const;
     bool isTrustedProxy(const QHostAddress &peer) const;
-    bool isAllowedHost(const QUrl &address) const;
-    WorkerThread &workerFor(const QByteArray &token) const;
+    bool isAllowedHost(const IncomingRequest &request, const QUrl &address) const;
+    WorkerThread &workerFor(const IncomingRequest &request, const QByteArray &token);
+    WorkerThread &leastBusy();
     void notePlace(const QByteArray &token, const QByteArray &answer);
 
     const QStringList paths;
@@ -28,4 +29,8 @@ private:
     /// Before the workers, which use it to the end.
     LoginPlaces loginPlaces;
     std::vector<std::unique_ptr<WorkerThread>> workers;
+    /// Serves the site's own files while every worker waits for its database, and never a page.
+    std::unique_ptr<WorkerThread> fileLane;
+    /// The worker that comes first among those with as little to do. Requests are dispatched on one thread.
+    size_t nextTurn = 0;
 };

@@ -187,11 +187,15 @@ private slots:
 
     void takesForwardedHeadersOnlyFromATrustedProxy()
     {
-        const TestServer server(db, {{"HTTP/trustedProxies", "127.0.0.2, 127.1.0.0/16"}, {"HTTP/debugLevel", 3}});
+        const TestServer server(db, {{"HTTP/trustedProxies", "127.0.0.2, 127.1.0.0/16"},
+                                     {"HTTP/allowedHosts", QVariant()},
+                                     {"HTTP/debugLevel", 3}});
         const QMap<QByteArray, bool> peers = {{"127.0.0.1", false}, {"127.0.0.2", true}, {"127.1.2.3", true}};
         for (const QByteArray &peer : peers.keys()) {
             HttpClient client(server.port(), QHostAddress(QString(peer)));
-            QCOMPARE(client.get("/tovik", {"X-FORWARDED-Host: from-" + peer}).status, 200);
+            const QByteArray request =
+                "GET /tovik HTTP/1.1\r\nHost: localhost\r\nX-FORWARDED-Host: from-" + peer + "\r\n\r\n";
+            QCOMPARE(client.exchange(request).status, 200);
             QCOMPARE(server.log().contains("from-" + peer), peers[peer]);
         }
     }
@@ -251,6 +255,43 @@ private slots:
         QTEST(answer.status, "status");
         if (answer.status == 400)
             QCOMPARE(answer.body, "400 Bad Request\n");
+    }
+
+    void answersWithoutAListOnlyForThisMachine_data()
+    {
+        QTest::addColumn<QByteArray>("peer");
+        QTest::addColumn<QByteArray>("host");
+        QTest::addColumn<QByteArray>("forwarded");
+        QTest::addColumn<int>("status");
+        const QByteArray client = "127.0.0.1";
+        QTest::newRow("localhost") << client << QByteArray("localhost:8080") << QByteArray() << 200;
+        QTest::newRow("localhost in capitals") << client << QByteArray("LOCALHOST") << QByteArray() << 200;
+        QTest::newRow("loopback address") << client << QByteArray("127.0.0.1:8080") << QByteArray() << 200;
+        QTest::newRow("another loopback address") << client << QByteArray("127.0.0.2") << QByteArray() << 200;
+        QTest::newRow("IPv6 loopback") << client << QByteArray("[::1]:8080") << QByteArray() << 200;
+        QTest::newRow("foreign name") << client << QByteArray("evil.example:8080") << QByteArray() << 400;
+        QTest::newRow("name that begins as an address")
+            << client << QByteArray("127.0.0.1.evil.example") << QByteArray() << 400;
+        QTest::newRow("name under localhost") << client << QByteArray("evil.localhost") << QByteArray() << 400;
+        QTest::newRow("foreign address") << client << QByteArray("10.0.0.1") << QByteArray() << 400;
+        QTest::newRow("forwarded by a stranger")
+            << client << QByteArray("evil.example") << QByteArray("localhost") << 400;
+        QTest::newRow("forwarded by a trusted proxy")
+            << QByteArray("127.0.0.2") << QByteArray("127.0.0.1:8080") << QByteArray("hr.example") << 200;
+    }
+
+    /// Links in pages and mails carry the name, so a made-up one would lead their readers elsewhere.
+    void answersWithoutAListOnlyForThisMachine()
+    {
+        QFETCH(QByteArray, peer);
+        QFETCH(QByteArray, host);
+        QFETCH(QByteArray, forwarded);
+        const TestServer server(db, {{"HTTP/allowedHosts", QVariant()}, {"HTTP/trustedProxies", "127.0.0.2"}});
+        QVERIFY(server.log().contains("Without [HTTP] allowedHosts"));
+        const QByteArray forwarding = forwarded.isEmpty() ? QByteArray() : "X-Forwarded-Host: " + forwarded + "\r\n";
+        const HttpAnswer answer = HttpClient(server.port(), QHostAddress(QString(peer)))
+                                      .exchange("GET /tovik HTTP/1.1\r\nHost: " + host + "\r\n" + forwarding + "\r\n");
+        QTEST(answer.status, "status");
     }
 
     void takesAFormBehindAProxyThatGivesOnlyTheAddress()

@@ -1,6 +1,7 @@
 #include "gunzip.h"
 #include "httpclient.h"
 #include "sql.h"
+#include "tablelock.h"
 #include "testdatabase.h"
 #include "testserver.h"
 
@@ -55,6 +56,12 @@ void killConnections(const TestDatabase &db)
     // One may end by itself in between.
     for (const QString &id : db.rows(others, {db.name()}))
         Sql(db.connection(), Sql::silent).exec("KILL " + id);
+}
+
+/// Whether the answer comes within a few seconds, far less than the lock in its way would take.
+bool comesAtOnce(std::future<int> &answer)
+{
+    return answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
 }
 
 /// A tenant with one employee, listed in an info database.
@@ -138,7 +145,7 @@ private slots:
     {
         const TestServer server(db);
         HttpClient client(server.port());
-        // The client chooses the worker by the token that it makes up.
+        // Requests without a login take the workers in turn, whatever token they make up.
         const auto attempt = [&client](int number, const QByteArray &password) {
             return client.post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=" + password,
                                {"Cookie: lng=SK; token=" + QByteArray::number(number)});
@@ -179,6 +186,38 @@ private slots:
                 QVERIFY2(pdf.startsWith("%PDF") == (card == login), qPrintable(QString("%1 %2").arg(card).arg(login)));
             }
         }
+    }
+
+    /// Files need no database, and a client's made-up token is no login that stays with a worker.
+    void servesFilesAndVisitorsWhileTheLoginsWait()
+    {
+        const TestServer server(db, {{"HTTP/workers", 3}});
+        HttpClient client(server.port());
+        const QByteArrayList logins = {logIn(client), logIn(client)};
+        const auto get = [&server](const QByteArray &path, const QByteArray &header) {
+            return std::async(std::launch::async,
+                              [&server, path, header] { return HttpClient(server.port()).get(path, {header}).status; });
+        };
+        std::vector<std::future<int>> pages;
+        {
+            const TableLock lock(db, "people WRITE, atten WRITE");
+            for (const QByteArray &login : logins)
+                pages.push_back(get("/tovik", login));
+            QVERIFY(TableLock::waitForWaiting(db, 2));
+            for (const QByteArray &header : logins + QByteArrayList{"Cookie: lng=SK", "Cookie: token=made.up"}) {
+                std::future<int> file = get("/tovik/files/style.css", header);
+                QVERIFY2(comesAtOnce(file) && file.get() == 200, header.constData());
+            }
+            // A made-up token would otherwise go by its hash, to a worker that may be waiting.
+            for (int i = 0; i < 6; ++i) {
+                std::future<int> visit = get("/tovik", "Cookie: token=x." + QByteArray::number(i));
+                QVERIFY2(comesAtOnce(visit) && visit.get() == 200, qPrintable(QString::number(i)));
+            }
+            for (std::future<int> &page : pages)
+                QVERIFY(page.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+        }
+        for (std::future<int> &page : pages)
+            QCOMPARE(page.get(), 200);
     }
 
     void compressesForBrowsersThatTakeGzip()

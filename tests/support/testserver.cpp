@@ -26,7 +26,8 @@ TestServer::TestServer(const TestDatabase &db, const QVariantMap &changes, const
                        const QMap<QString, QString> &environment)
 {
     QVariantMap settings = databaseSettings("DB", db);
-    settings.insert({{"HTTP/port", 0}, {"HTTP/workers", 4}});
+    // The clients of the tests ask for the site by this name.
+    settings.insert({{"HTTP/port", 0}, {"HTTP/workers", 4}, {"HTTP/allowedHosts", "tovik.test"}});
     settings.insert(changes);
     writeSettings(folder.filePath("server.ini"), settings);
 
