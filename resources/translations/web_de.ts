@@ -2018,5 +2018,13 @@ Verfügbare Menge: %2</translation>
         <source>Znaky &quot;&lt;&quot; a &quot;&gt;&quot; tu nie je možné použiť, a preto nebolo nič uložené.</source>
         <translation>Die Zeichen &quot;&lt;&quot; und &quot;&gt;&quot; können hier nicht verwendet werden, daher wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1 - medzitým bola zmenená!</source>
+        <translation>Der Antrag konnte nicht %1 werden - er wurde inzwischen geändert!</translation>
+    </message>
+    <message>
+        <source>žiadanka patrí inému zamestnancovi</source>
+        <translation>der Antrag gehört einem anderen Mitarbeiter</translation>
+    </message>
 </context>
 </TS>

@@ -2018,5 +2018,13 @@ Available quantity: %2</translation>
         <source>Znaky &quot;&lt;&quot; a &quot;&gt;&quot; tu nie je možné použiť, a preto nebolo nič uložené.</source>
         <translation>The characters &quot;&lt;&quot; and &quot;&gt;&quot; cannot be used here, so nothing was saved.</translation>
     </message>
+    <message>
+        <source>Žiadanku sa nepodarilo %1 - medzitým bola zmenená!</source>
+        <translation>The request could not be %1 - it has been changed in the meantime!</translation>
+    </message>
+    <message>
+        <source>žiadanka patrí inému zamestnancovi</source>
+        <translation>the request belongs to another employee</translation>
+    </message>
 </context>
 </TS>

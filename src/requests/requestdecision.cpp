@@ -68,7 +68,8 @@ Markup WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
 
     const QString detailUrl = urlPrefix + "/tovik/requests/" + id;
     Markup fields = htmlHiddenField("formName", "requestStatForm") + htmlHiddenField("url", detailUrl)
-                    + htmlHiddenField("rid", rid) + htmlHiddenField("status", letter);
+                    + htmlHiddenField("rid", rid) + htmlHiddenField("status", letter)
+                    + htmlHiddenField("shown", rec.stamp());
     if (loginData.isAdmin)
         fields += htmlHiddenField("aid", curAdmin.aid);
     const Markup required = attributeIf(decision->letter != RequestStatus::Approved, "required");
@@ -109,8 +110,14 @@ bool WebWorker::processRequestStatementForm(const QVariantMap &post)
         setMessage(tr("Na zobrazenie stránky nemáte dostatočné oprávnenia"), Message::Error);
         return false;
     }
-    if (!rec->isDecidable()) {
+    // Only a new request is approved or rejected: a rejection would leave the absences of an approval in place.
+    if (decision->letter == RequestStatus::Cancelled ? !rec->isDecidable() : rec->status != RequestStatus::New) {
         setMessage(tr("Žiadanku sa nepodarilo %1 (už je uzavretá)!").arg(decision->failureWord), Message::Warning);
+        return true;
+    }
+    if (post["shown"].toString() != rec->stamp()) {
+        setMessage(tr("Žiadanku sa nepodarilo %1 - medzitým bola zmenená!").arg(decision->failureWord),
+                   Message::Warning);
         return true;
     }
     return decideRequest(*repository, *rec, post, transaction);

@@ -104,11 +104,14 @@ bool WebWorker::processRequestForm(const QVariantMap &post)
     if (!stored)
         return refuse(failureText(rid));
     RequestRecord rec = *stored;
-    rec.uid = post.value("uid", uid).toUInt();
+    rec.uid = post.value("uid", rid ? stored->uid : uid).toUInt();
     if (!mayFileRequest(rec.uid) || (rid && !mayFileRequest(stored->uid)))
         return refuse(tr("Na zobrazenie stránky nemáte oprávnenia!"));
     if (rid && (!stored->rid || !mayChangeRequest(*stored)))
         return refuse(failureText(rid));
+    // Its absences, its fund and its mails are the person's: an edit keeps her.
+    if (rid && rec.uid != stored->uid)
+        return refuse(failureText(rid, tr("žiadanka patrí inému zamestnancovi")));
     if (refuseBrackets({"reason"}))
         return false;
     if (const QString refusal = readPostedRequest(post, rec); !refusal.isEmpty())
@@ -146,7 +149,8 @@ QString WebWorker::readPostedRequest(const QVariantMap &post, RequestRecord &rec
         return failureText(rec.rid, tr("Neplatná požiadavka!"));
     if (rec.from < TOVIK::currentMidnight() && !settings->variableGet("webPastRequest", false).toBool())
         return tr("'Dátum - od' nemôže byť zadaný do minulosti!");
-    if (rec.to < rec.from)
+    // A time span that ends where it begins would leave an absence of no length, which yet takes its start.
+    if (rec.to < rec.from || (rec.segment() == Segment::TimeSpan && rec.to == rec.from))
         return tr("'Dátum - do' nemôže byť menší ako 'Dátum - od'!");
     return rec.segment() == Segment::HalfShift && rec.to == rec.from ? noDayFundText() : QString();
 }

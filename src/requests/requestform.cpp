@@ -123,6 +123,8 @@ Markup WebWorker::htmlRequestForm(const QString &first, const QString &second, c
     if (mode == Mode::Add) {
         shown.request.uid = uid;
         shown.dateFrom = shown.dateTo = Clock::today().addDays(1).toString(RequestFormValues::dateFormat);
+    } else if (mode == Mode::Edit) {
+        shown.request.uid = stored.uid;
     }
     const bool allowed = mode == Mode::View ? mayOpenRequestForm(shown.request.uid) : mayFileRequest(shown.request.uid);
     if (!allowed || (mode == Mode::Edit && !mayFileRequest(stored.uid)))
@@ -138,7 +140,7 @@ Markup WebWorker::htmlRequestForm(const QString &first, const QString &second, c
         const bool disabled = mode == Mode::View || !maySetRequestStatus();
         column += htmlRequestRow(tr("Stav"), htmlRequestStatusSelect(shown.request.status, disabled, false));
     }
-    column += htmlRequestFields(shown, mode == Mode::View);
+    column += htmlRequestFields(shown, mode == Mode::View, mode == Mode::Edit);
     if (mode != Mode::View)
         return htmlEditableRequest(column, rid, map);
     if (shown.request.status != RequestStatus::New)
@@ -157,11 +159,15 @@ Markup WebWorker::htmlEditableRequest(const Markup &column, uint rid, const QVar
            + "</div></form>"_html;
 }
 
-Markup WebWorker::htmlRequestFields(const RequestFormValues &values, bool readOnly)
+/// A request that exists keeps its person.
+Markup WebWorker::htmlRequestFields(const RequestFormValues &values, bool readOnly, bool personFixed)
 {
     const RequestRecord &rec = values.request;
-    Markup rows = loginData.isAdmin ? htmlRequestRow(tr("Zamestnanec"), htmlPeopleSelect(rec.uid, readOnly, true))
-                                    : htmlHiddenField("uid", rec.uid);
+    Markup rows = htmlHiddenField("uid", rec.uid);
+    if (loginData.isAdmin) {
+        const Markup people = htmlPeopleSelect(rec.uid, readOnly || personFixed, true);
+        rows = htmlRequestRow(tr("Zamestnanec"), personFixed && !readOnly ? people + rows : people);
+    }
 
     int largestSegment = -1;
     Markup inters = htmlSelectInters(rec.iid, true, readOnly, &largestSegment, "allowTimeSegment", rec.uid);

@@ -33,3 +33,11 @@ QVariantHash RequestRecord::toVariantHash() const
         hash[key] = this->*field ? this->*field : QVariant();
     return hash;
 }
+
+QString RequestRecord::stamp() const
+{
+    QStringList parts;
+    for (const qint64 value : {qint64(uid), qint64(iid), qint64(type), qint64(from), qint64(to), qint64(shift)})
+        parts.append(QString::number(value));
+    return parts.join('.');
+}

@@ -44,6 +44,9 @@ struct RequestRecord
     int shiftHalf() const { return shift & secondHalfFlag ? secondHalf : firstHalf; }
     /// A new or an approved request can still be decided; the other states are final.
     bool isDecidable() const { return status == RequestStatus::New || status == RequestStatus::Approved; }
+    /// What a decision is taken on: the person, the type, the segment with its times and the shift. A decision form
+    /// carries it, so that a request that was edited after the form was shown is not decided unseen.
+    QString stamp() const;
 
     /// A missing key gives 0 or the empty text; a missing status is New.
     static RequestRecord fromVariantHash(const QVariantHash &hash);

@@ -176,14 +176,20 @@ bool RequestsRepository::closeRequest(uint rid, uint aid, QChar act, const QStri
 
 QString RequestsRepository::refusalOf(const RequestRecord &rec, QChar act, bool asAdmin)
 {
-    if (act == RequestStatus::Approved && rec.status != RequestStatus::New)
+    // A rejection would leave the absences of an approval in place.
+    const bool decides = act == RequestStatus::Approved || (act == RequestStatus::Rejected && rec.rid);
+    if (decides && rec.status != RequestStatus::New)
         return tr("Žiadanka je už uzavretá");
-    if (act == RequestStatus::Approved) {
+    // A cancellation removes all that the approval wrote, or nothing.
+    const bool removesAbsences = act == RequestStatus::Cancelled && rec.status == RequestStatus::Approved
+                                 && RequestType::writesAbsences(rec.type);
+    if (act == RequestStatus::Approved || removesAbsences) {
         const int locked =
             countLockedDays(db, "RequestsRepository::refusalOf() SQL ERROR:", rec.uid, firstDayOf(db, rec), rec.to);
-        if (locked < 0)
+        const int lockedAbsences = removesAbsences ? countLockedAbsences(rec.rid) : 0;
+        if (locked < 0 || lockedAbsences < 0)
             return tr("Zlyhal zápis do databázy");
-        if (locked > 0)
+        if (locked > 0 || lockedAbsences > 0)
             return tr("Dochádzka v časovom rozsahu žiadanky je uzavretá");
     }
     if (act == RequestStatus::Cancelled && !asAdmin && rec.from < Clock::seconds())
@@ -215,6 +221,15 @@ QString RequestsRepository::applyDecision(const RequestRecord &rec)
         return markDays();
     qWarning("RequestsRepository::closeRequest() - makeAttenDataFromRequest() is FALSE!");
     return {};
+}
+
+/// -1 after a failure.
+int RequestsRepository::countLockedAbsences(uint rid) const
+{
+    const QVariant locked =
+        Sql(db, "RequestsRepository::countLockedAbsences() SQL ERROR:")
+            .value("SELECT COUNT(*) FROM atten_data WHERE request = ? AND del = 0 AND `lock` != 0", rid);
+    return locked.isValid() ? locked.toInt() : -1;
 }
 
 bool RequestsRepository::isClosedAttendance(uint uid, qint64 from, qint64 to)

@@ -126,6 +126,7 @@ private:
     std::optional<RequestRecord> loadRequest(uint rid, const char *lockClause) const;
     /// Why the decision is not allowed; empty when it is.
     QString refusalOf(const RequestRecord &rec, QChar act, bool asAdmin);
+    int countLockedAbsences(uint rid) const;
     /// Brings the attendance in line with the request's new status. Why it could not; empty when it could.
     QString applyDecision(const RequestRecord &rec);
     QString senderFor(const QString &actorsAddress) const;

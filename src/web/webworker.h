@@ -402,7 +402,7 @@ public:
     /// Adds a request when the first part is "add", edits one when the second is "edit", and else only shows it.
     Markup htmlRequestForm(const QString &first, const QString &second, const QVariantMap &values);
     Markup htmlEditableRequest(const Markup &column, uint rid, const QVariantMap &values);
-    Markup htmlRequestFields(const RequestFormValues &values, bool readOnly);
+    Markup htmlRequestFields(const RequestFormValues &values, bool readOnly, bool personFixed);
 
     // requests/requestselects.cpp
     Markup htmlPeopleSelect(uint personUid, bool disabled, bool requestPeopleOnly);

@@ -21,7 +21,7 @@ function furtherPages(db) {
 
 /** Sets off whatever the page's scripts load or write into it. */
 async function useScripts(page) {
-    if (await page.locator('form[name=request] #personSel').count()) {
+    if (await page.locator('form[name=request] #personSel:enabled').count()) {
         await page.selectOption('#personSel', { index: 1 });
         await page.waitForSelector('form[name=request] [type=submit]:enabled');
     }

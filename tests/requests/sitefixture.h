@@ -61,11 +61,15 @@ protected:
         return answer.status == 302 ? visitor.get(answer.location()) : answer;
     }
 
+    /// Posts the decision form as the visitor is shown it now, unless the fields say otherwise.
     static Response decide(Visitor &visitor, uint rid, const QString &letter, QVariantMap post = {})
     {
         const QString detail = QString("%1/%2").arg(list).arg(rid);
+        const QString form = detail + '/' + letter.toLower();
+        if (!post.contains("shown"))
+            post["shown"] = visitor.get(form).captures("name=\"shown\" value=\"([^\"]*)\"").value(0);
         post.insert({{"formName", "requestStatForm"}, {"url", detail}, {"rid", rid}, {"status", letter}});
-        return visitor.post(detail + '/' + letter.toLower(), post);
+        return visitor.post(form, post);
     }
 
     TestSite site;

@@ -53,7 +53,7 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
         QTest::newRow("two approvals") << QChar('A') << "A"
-                                       << "danger: Žiadanku sa nepodarilo potvrdiť! Žiadanka je už uzavretá";
+                                       << "warning: Žiadanku sa nepodarilo potvrdiť (už je uzavretá)!";
         QTest::newRow("two rejections") << QChar('D') << "D"
                                         << "warning: Žiadanku sa nepodarilo zamietnuť (už je uzavretá)!";
         QTest::newRow("an edit during the approval") << QChar('A') << "edit"
@@ -77,6 +77,90 @@ private slots:
         QTEST(page.messages().value(0), "message");
         QCOMPARE(status(), first);
         QCOMPARE(db.count("emails"), 1);
+    }
+
+    void aDecisionIsTakenOnTheRequestAsItWasShown_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("absences");
+        QTest::newRow("a rejection after an approval")
+            << "A"
+            << "D"
+            << "warning: Žiadanku sa nepodarilo zamietnuť (už je uzavretá)!" << 2;
+        QTest::newRow("a cancellation after an approval") << "A"
+                                                          << "S"
+                                                          << "info: Žiadanka bola stornovaná" << 0;
+        QTest::newRow("an approval after an edit")
+            << "edit"
+            << "A"
+            << "warning: Žiadanku sa nepodarilo potvrdiť - medzitým bola zmenená!" << 0;
+        QTest::newRow("a cancellation after an edit")
+            << "edit"
+            << "S"
+            << "warning: Žiadanku sa nepodarilo stornovať - medzitým bola zmenená!" << 0;
+    }
+
+    void aDecisionIsTakenOnTheRequestAsItWasShown()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, letter);
+        Visitor boss = site.admin(2);
+        const QString form = QString("%1/%2/%3").arg(list).arg(rid).arg(letter.toLower());
+        const QString shown = boss.get(form).captures("name=\"shown\" value=\"([^\"]*)\"").value(0);
+        // Fifteen days in place of two.
+        const QString changed = meanwhile == "A"
+                                    ? decide(boss, rid, "A").messages().value(0)
+                                    : file(boss, {{"rid", rid}, {"dateTo", "2024-04-03"}}).messages().value(0);
+        QCOMPARE(changed, meanwhile == "A" ? "info: Žiadanka bola potvrdená" : "info: Žiadanka bola aktualizovaná");
+        const auto stored = [this] { return db.rows("SELECT * FROM requests") + absences(db); };
+        const QStringList before = stored();
+
+        const Response page = decide(boss, rid, letter, {{"shown", shown}});
+        QTEST(page.messages().value(0), "message");
+        QTEST(db.count("atten_data"), "absences");
+        if (!page.messages().value(0).startsWith("info:"))
+            QCOMPARE(stored(), before);
+        // The detail page that follows shows the request as it is now.
+        QVERIFY(page.contains(meanwhile == "A" ? "03-20" : "2024-04-03"));
+        if (meanwhile == "edit") {
+            QCOMPARE(decide(boss, rid, letter).messages().value(0).left(5), "info:");
+            QCOMPARE(status(), letter);
+        }
+    }
+
+    void aCancellationRemovesAllThatTheApprovalWroteOrNothing_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("message");
+        const QString refused =
+            "danger: Žiadanku sa nepodarilo stornovať! Dochádzka v časovom rozsahu žiadanky je uzavretá";
+        QTest::newRow("a locked absence") << "UPDATE atten_data SET `lock` = 1 WHERE `from` > ?" << refused;
+        QTest::newRow("a closed day") << "UPDATE atten SET `lock` = 3 WHERE `date` = midnightFromTs(?)" << refused;
+        QTest::newRow("neither") << "UPDATE atten SET `lock` = 3 WHERE `date` >= ? + 86400"
+                                 << "info: Žiadanka bola stornovaná";
+    }
+
+    void aCancellationRemovesAllThatTheApprovalWroteOrNothing()
+    {
+        QFETCH(QString, closing);
+        for (const char *day : {"2024-03-20", "2024-03-21", "2024-03-22"})
+            db.insert("atten", {{"uid", 7}, {"date", at(day)}});
+        Visitor boss = site.admin(2);
+        QCOMPARE(decide(boss, rid, "A").messages().value(0), "info: Žiadanka bola potvrdená");
+        db.exec(closing, {at("2024-03-21")});
+        const auto stored = [this] {
+            return db.rows("SELECT status FROM requests") + absences(db) + db.rows("SELECT request FROM atten_data");
+        };
+        const QStringList before = stored();
+
+        QFETCH(QString, message);
+        QCOMPARE(decide(boss, rid, "S").messages().value(0), message);
+        if (message.startsWith("info:"))
+            QCOMPARE(stored(), QStringList{"S"});
+        else
+            QCOMPARE(stored(), before);
     }
 
     void aFailedApprovalChangesNothing()

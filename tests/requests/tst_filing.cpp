@@ -146,6 +146,7 @@ private slots:
         QTest::newRow("the skipped hour") << span("2024-03-31", "02:30", "10:00") << badInput;
         QTest::newRow("yesterday") << span("2024-03-12", "23:00", "23:30") << "do minulosti";
         QTest::newRow("backwards") << QVariantMap{{"dateTo", "2024-03-19"}} << "nemôže byť menší";
+        QTest::newRow("a span of no length") << span("2024-03-20", "09:00", "09:00") << "nemôže byť menší";
         QTest::newRow("no shift") << QVariantMap{{"shift", ""}} << "Bez denného fondu";
         QTest::newRow("half of a missing shift")
             << QVariantMap{{"segment", 1}, {"day1", "2024-03-20"}, {"shift", "5_0"}} << "Neplatná požiadavka!";
@@ -253,6 +254,25 @@ private slots:
             QCOMPARE(db.rows("SELECT * FROM requests"), before);
             QCOMPARE(db.count("emails"), 0);
         }
+    }
+
+    void anEditKeepsTheRequestsPerson()
+    {
+        const uint rid = addRequest(db, "2024-03-20", "2024-03-21");
+        Visitor boss = site.admin(2);
+        const Response form = boss.get(QString("%1/%2/edit").arg(list).arg(rid));
+        QVERIFY(form.contains(R"(id="personSel" disabled>)"));
+        QCOMPARE(form.captures("type=\"hidden\" name=\"uid\" value=\"(\\d+)\""), QStringList{"7"});
+
+        const auto stored = [this] { return db.rows("SELECT * FROM requests") + db.rows("SELECT `to` FROM emails"); };
+        const QStringList before = stored();
+        QCOMPARE(file(boss, {{"rid", rid}, {"uid", 8}, {"dateTo", "2024-03-22"}}).messages(),
+                 QStringList{"danger: Žiadanku sa nepodarilo aktualizovať - žiadanka patrí inému zamestnancovi"});
+        QCOMPARE(stored(), before);
+        QCOMPARE(file(boss, {{"rid", rid}, {"uid", 7}, {"dateTo", "2024-03-22"}}).messages().value(0),
+                 "info: Žiadanka bola aktualizovaná");
+        QCOMPARE(db.rows("SELECT uid FROM requests") + db.rows("SELECT `to` FROM emails"),
+                 (QStringList{"7", "eva@example.org"}));
     }
 
     void reportsAFailedWrite()

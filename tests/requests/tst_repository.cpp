@@ -107,14 +107,14 @@ private slots:
         QCOMPARE(db.count("emails"), 1);
     }
 
-    void takesNoOtherRecordsPlaceAndLeavesLockedOnes_data()
+    void takesNoOtherRecordsPlaceAndCancelsNoLockedOnes_data()
     {
         QTest::addColumn<int>("lock");
         QTest::newRow("an open record") << 0;
         QTest::newRow("a locked record") << 1;
     }
 
-    void takesNoOtherRecordsPlaceAndLeavesLockedOnes()
+    void takesNoOtherRecordsPlaceAndCancelsNoLockedOnes()
     {
         QFETCH(int, lock);
         const uint other = db.insert(
@@ -127,16 +127,18 @@ private slots:
         db.exec("DELETE FROM atten_data WHERE id = ?", {other});
         QCOMPARE(close(rid, 'A'), "done");
         db.exec("UPDATE atten_data SET `lock` = 1 WHERE `from` > ?", {at("2024-03-22")});
-        QCOMPARE(close(rid, 'S'), "done");
-        QCOMPARE(absences(db), QStringList{"03-22 08:15 27000"});
+        const QStringList approved = state();
+        QCOMPARE(close(rid, 'S'), "Dochádzka v časovom rozsahu žiadanky je uzavretá");
+        QCOMPARE(state(), approved);
     }
 
-    void aRejectionLeavesTheAbsences()
+    void doesNotRejectAnApprovedRequest()
     {
         const uint rid = addRequest(db, "2024-03-20", "2024-03-20");
         QCOMPARE(close(rid, 'A'), "done");
-        QCOMPARE(close(rid, 'D'), "done");
-        QCOMPARE(db.count("atten_data"), 1);
+        const QStringList approved = state();
+        QCOMPARE(close(rid, 'D'), "Žiadanka je už uzavretá");
+        QCOMPARE(state(), approved);
     }
 
     void waitsForAnotherWriteThatHoldsThePerson_data()

@@ -67,6 +67,7 @@ private:
             if (!chosen.contains(placeholder)) {
                 const QStringList values = db.rows(*statement + " ORDER BY 1");
                 chosen[placeholder] = values.isEmpty() ? "0" : values[random.bounded(values.size())];
+                db.exec(QString("SET @%1 = ?").arg(statement.key()), {chosen[placeholder]});
             }
             text.replace(placeholder, chosen[placeholder]);
         }

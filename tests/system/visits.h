@@ -13,7 +13,8 @@ struct Visit
     QString name() const { return (path + ' ' + fields["formName"].toString()).trimmed(); }
 };
 
-/// What each placeholder stands for: a choice among the rows of the person @uid.
+/// What each placeholder stands for: a choice among the rows of the person @uid. A choice is a variable of its name for
+/// those that come after it in this order, within one visit.
 inline const QMap<QString, QString> placeholders{
     {"uid", "SELECT @uid"},
     {"gid", "SELECT gid FROM people WHERE uid = @uid"},
@@ -24,7 +25,10 @@ inline const QMap<QString, QString> placeholders{
     {"record", "SELECT id FROM atten_data WHERE uid = @uid AND del = 0 AND `from` > @thisMonth AND iid <> 5"},
     {"request", "SELECT rid FROM requests WHERE uid = @uid"},
     {"newRequest", "SELECT rid FROM requests WHERE uid = @uid AND status = 'N' AND type & 1"},
+    {"newRequestShown",
+     "SELECT CONCAT_WS('.', uid, iid, type, `from`, `to`, shift) FROM requests WHERE rid = @newRequest"},
     {"leave", "SELECT rid FROM requests WHERE uid = @uid AND status = 'A' AND `from` > UNIX_TIMESTAMP()"},
+    {"leaveShown", "SELECT CONCAT_WS('.', uid, iid, type, `from`, `to`, shift) FROM requests WHERE rid = @leave"},
     {"leaveDay", "SELECT midnightFromTs(`from`) FROM atten_data WHERE uid = @uid AND man AND `from` > @thisMonth"},
     {"nextDay", "SELECT `date` FROM atten WHERE uid = @uid AND `date` > UNIX_TIMESTAMP() AND fond "
                 "AND `date` NOT IN (SELECT midnightFromTs(`from`) FROM atten_data WHERE uid = @uid)"},
@@ -134,10 +138,11 @@ inline QVector<Visit> requestVisits()
                           {"timeTo", "10:00"}});
     };
     const auto decision = [](const QString &rid, const QString &status, const char *writes) {
-        const QString detail = "/tovik/requests/" + rid;
+        const QString detail = "/tovik/requests/{" + rid + '}';
         return formVisit(detail + '/' + status, "requestStatForm", writes,
                          {{"url", detail},
-                          {"rid", rid},
+                          {"rid", '{' + rid + '}'},
+                          {"shown", '{' + rid + "Shown}"},
                           {"aid", 1},
                           {"status", status},
                           {"statement", "As agreed"},
@@ -148,9 +153,9 @@ inline QVector<Visit> requestVisits()
         filing("add/half", "0", 3, 1),
         filing("add/span", "0", 4, 2),
         filing("{newRequest}/edit", "{newRequest}", 6, 0),
-        decision("{newRequest}", "A", "atten_data"),
-        decision("{newRequest}", "D", "requests"),
-        decision("{leave}", "S", "atten_data"),
+        decision("newRequest", "A", "atten_data"),
+        decision("newRequest", "D", "requests"),
+        decision("leave", "S", "atten_data"),
         formVisit("/tovik/requests", "requestsFilter", nullptr, {{"rUid", "{uid}"}, {"status", "-"}}),
     };
 }
