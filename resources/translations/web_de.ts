@@ -2026,5 +2026,25 @@ Verfügbare Menge: %2</translation>
         <source>žiadanka patrí inému zamestnancovi</source>
         <translation>der Antrag gehört einem anderen Mitarbeiter</translation>
     </message>
+    <message>
+        <source>Nahradilo prerušenie %1</source>
+        <translation>Sie ersetzte die Unterbrechung %1</translation>
+    </message>
+    <message>
+        <source>čas &apos;do&apos; musí byť iný ako čas &apos;od&apos;</source>
+        <translation>die Endzeit muss sich von der Anfangszeit unterscheiden</translation>
+    </message>
+    <message>
+        <source>v rovnakom čase začína neprítomnosť žiadanky #%1, ktorú je možné upraviť, alebo žiadanku stornovať</source>
+        <translation>zur gleichen Zeit beginnt eine Abwesenheit des Antrags #%1; bearbeiten Sie diese Abwesenheit oder stornieren Sie den Antrag</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - %1!</source>
+        <translation>Die ganztägige Unterbrechung kann nicht erstellt werden - %1!</translation>
+    </message>
+    <message>
+        <source>Počet nahradených prerušení: %1</source>
+        <translation>Ersetzte Unterbrechungen: %1</translation>
+    </message>
 </context>
 </TS>

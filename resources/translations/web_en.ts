@@ -2026,5 +2026,25 @@ Available quantity: %2</translation>
         <source>žiadanka patrí inému zamestnancovi</source>
         <translation>the request belongs to another employee</translation>
     </message>
+    <message>
+        <source>Nahradilo prerušenie %1</source>
+        <translation>It replaced the interruption %1</translation>
+    </message>
+    <message>
+        <source>čas &apos;do&apos; musí byť iný ako čas &apos;od&apos;</source>
+        <translation>the end time must differ from the start time</translation>
+    </message>
+    <message>
+        <source>v rovnakom čase začína neprítomnosť žiadanky #%1, ktorú je možné upraviť, alebo žiadanku stornovať</source>
+        <translation>an absence of request #%1 starts at the same time; edit that absence or cancel the request</translation>
+    </message>
+    <message>
+        <source>Celodenné prerušenie nemôže byť vytvorené - %1!</source>
+        <translation>The all-day interruption cannot be created - %1!</translation>
+    </message>
+    <message>
+        <source>Počet nahradených prerušení: %1</source>
+        <translation>Interruptions replaced: %1</translation>
+    </message>
 </context>
 </TS>

@@ -99,6 +99,23 @@ AllDayWrite prepareWrite(const QSqlDatabase &db, const PlanSelection &selection,
     return write;
 }
 
+/// The first request whose absence starts where a new record would; 0 when there is none. Such a start is left to the
+/// request, the records written by hand give way.
+uint requestInTheWay(const QVector<TakenStart> &taken)
+{
+    for (const TakenStart &start : taken) {
+        if (start.request)
+            return start.request;
+    }
+    return 0;
+}
+
+/// The records written by hand that the new ones take the place of: a locked one keeps its own.
+int replacedCount(const QVector<TakenStart> &taken)
+{
+    return int(std::count_if(taken.begin(), taken.end(), [](const TakenStart &start) { return !start.locked; }));
+}
+
 /// The empty record for a type that does not exist.
 InterruptAttributes loadType(uint iid)
 {
@@ -159,10 +176,22 @@ int WebWorker::dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString
     const AllDayWrite write = prepareWrite(database, selection, type, group, shift);
     if (write.records.isEmpty())
         return needsRequests ? refused : 0;
+    const auto taken = loadTakenStarts(database, sqlError, write.records);
+    if (!taken)
+        return 0;
+    if (const uint rid = requestInTheWay(*taken)) {
+        setMessage(tr("Celodenné prerušenie nemôže byť vytvorené - %1!").arg(requestAbsenceReason(rid)),
+                   Message::Error);
+        return refused;
+    }
     if (!fundsAllow(iid, write))
         return refused;
     const int changed = dbSaveAllDayInter(write);
-    return transaction.commit() ? changed : 0;
+    if (!transaction.commit())
+        return 0;
+    if (const int replaced = replacedCount(*taken); changed > 0 && replaced > 0)
+        setMessage(tr("Počet nahradených prerušení: %1").arg(replaced), Message::Info);
+    return changed;
 }
 
 bool WebWorker::fundsAllow(uint iid, const AllDayWrite &write)

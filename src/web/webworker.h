@@ -333,6 +333,8 @@ public:
     bool processInterForm(const QVariantMap &post);
     std::optional<InterruptionSpan> postedSpan(const QVariantMap &post) const;
     QString fundCheckRefusal(uint iid, const InterruptionSpan &span) const;
+    std::optional<QString> newRecordRefusal(const InterruptionSpan &span, bool allDay, QString &replaced) const;
+    static QString requestAbsenceReason(uint rid);
     bool processDeleteInterForm(const QVariantMap &post);
 
     // attendance/corrections/entranceforms.cpp

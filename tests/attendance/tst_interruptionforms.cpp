@@ -53,9 +53,6 @@ private slots:
         QTest::newRow("within a day") << "2024-03-12"
                                       << "08:00"
                                       << "09:15" << hm(8) << hm(1, 15);
-        QTest::newRow("no length") << "2024-03-12"
-                                   << "08:00"
-                                   << "08:00" << hm(8) << 0;
         QTest::newRow("overnight") << "2024-03-12"
                                    << "22:00"
                                    << "06:00" << hm(22) << hm(8);
@@ -91,6 +88,26 @@ private slots:
         for (const QVariantMap &fields : cases)
             QCOMPARE(save(fields), notCreated);
         QCOMPARE(records(), QStringList());
+    }
+
+    void refusesARangeOfNoLength()
+    {
+        QCOMPARE(save({{"day", at("2024-03-12")}, {"time2", "08:00"}}),
+                 QStringList{"danger: Prerušenie sa nepodarilo vytvoriť - čas 'do' musí byť iný ako čas 'od'"});
+        QCOMPARE(records(), QStringList());
+        QCOMPARE(save({{"day", at("2024-03-12")}, {"time2", "09:00"}}), created);
+        QCOMPARE(records(), QStringList{"12. 08:00|60|3|1|0"});
+    }
+
+    /// The start of a record written by hand is the hand's to give to another, and the page says what gave way.
+    void aNewRecordTakesThePlaceOfOneByHandAndSaysWhich()
+    {
+        site.db.insert("atten_data",
+                       {{"uid", 7}, {"iid", Site::Doctor}, {"from", at("2024-03-12 08:00")}, {"duration", hm(1)}});
+        QCOMPARE(save({{"day", at("2024-03-12")}}),
+                 (QStringList{created[0], "info: Nahradilo prerušenie Lekár <b> 12. 3. 2024 08:00-09:00 (01:00)"}));
+        QCOMPARE(records(), QStringList{"12. 08:00|240|3|1|0"});
+        QCOMPARE(save({{"day", at("2024-03-12")}, {"time1", "13:00"}, {"time2", "14:00"}}), created);
     }
 
     void addsAWholeDay_data()

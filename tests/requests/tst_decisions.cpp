@@ -332,14 +332,18 @@ private slots:
         QCOMPARE(absences(db), first);
     }
 
-    void aRecordWrittenByHandOutlivesTheRequestWhoseAbsenceItReplaced_data()
+    void aRequestsAbsenceGivesWayOnlyToItsOwnEdit_data()
     {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<int>("iid");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("kept");
+        // The start is the request's, and the request goes with all of its absences.
         QTest::newRow("a record at the absence's start")
-            << false << int(Sickness) << "info: Prerušenie bolo vytvorené" << QStringList{"03-21 08:15 6300|3|NULL"};
+            << false << int(Sickness)
+            << "danger: Prerušenie sa nepodarilo vytvoriť - v rovnakom čase začína neprítomnosť žiadanky #%1, ktorú je "
+               "možné upraviť, alebo žiadanku stornovať"
+            << QStringList{};
         QTest::newRow("the absence's type changed") << true << int(Sickness) << "info: Prerušenie bolo aktualizované"
                                                     << QStringList{"03-21 08:15 27000|3|NULL"};
         // Saved as it was, it stays the request's, and goes with it.
@@ -347,7 +351,7 @@ private slots:
             << true << int(Leave) << "danger: Prerušenie sa nepodarilo aktualizovať" << QStringList{};
     }
 
-    void aRecordWrittenByHandOutlivesTheRequestWhoseAbsenceItReplaced()
+    void aRequestsAbsenceGivesWayOnlyToItsOwnEdit()
     {
         QFETCH(bool, edit);
         QFETCH(int, iid);
@@ -362,7 +366,7 @@ private slots:
         form.insert({{"day", at("2024-03-21")}, {"iid", iid}, {"time1", "08:15"}, {"time2", "10:00"}});
         if (edit)
             form["adrId"] = db.value("SELECT id FROM atten_data WHERE `from` = ?", {at("2024-03-21 08:15")});
-        QCOMPARE(boss.post(detail + "/add/ad", form).messages().value(0), message);
+        QCOMPARE(boss.post(detail + "/add/ad", form).messages().value(0), message.arg(rid, 4, 10, QChar('0')));
 
         QCOMPARE(decide(boss, rid, "S").messages().value(0), "info: Žiadanka bola stornovaná");
         QCOMPARE(datedRows(db,

@@ -3,6 +3,7 @@
 #include "dayform.h"
 #include "dbhelper.h"
 #include "fundcheck.h"
+#include "interruptionstore.h"
 #include "sql.h"
 #include "tovik.h"
 #include "transaction.h"
@@ -150,6 +151,13 @@ bool WebWorker::processInterForm(const QVariantMap &post)
         return refuse(failure);
     if (requested.toBool())
         return refuse(failure + " - " + tr("o tento typ prerušenia je potrebné požiadať cez žiadankový systém"));
+    QString replaced;
+    const std::optional<QString> startRefusal =
+        id ? QString() : newRecordRefusal(*span, post["allDay"] == "1", replaced);
+    if (!startRefusal)
+        return refuse(failure);
+    if (!startRefusal->isEmpty())
+        return refuse(failure + " - " + *startRefusal);
     if (span->hasNoDayLength()) {
         qCritical("No duration!");
         return refuse(tr("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
@@ -164,8 +172,40 @@ bool WebWorker::processInterForm(const QVariantMap &post)
         return refuse(failure);
     if (span->plansTheDay)
         dbAddPlan(uid, span->day, *span->shiftPlan);
-    return finishDayForm(transaction, span->day,
-                         id ? tr("Prerušenie bolo aktualizované") : tr("Prerušenie bolo vytvorené"), failure);
+    if (!finishDayForm(transaction, span->day,
+                       id ? tr("Prerušenie bolo aktualizované") : tr("Prerušenie bolo vytvorené"), failure))
+        return false;
+    if (!replaced.isEmpty())
+        setMessage(tr("Nahradilo prerušenie %1").arg(replaced), Message::Info);
+    return true;
+}
+
+/// Why a new record of the person in view may not cover the span: a time range of no length, which would yet take its
+/// start from any other, or an absence of a request at that start, which only its own edit, deletion or cancellation
+/// may change. Empty when it may; `replaced` then names the record written by hand that it takes the place of, if there
+/// is one. Nothing after a failure.
+std::optional<QString> WebWorker::newRecordRefusal(const InterruptionSpan &span, bool allDay, QString &replaced) const
+{
+    if (!allDay && span.duration == 0)
+        return tr("čas 'do' musí byť iný ako čas 'od'");
+    InterruptionRecord record;
+    record.uid = uid;
+    record.from = span.from;
+    const auto taken = loadTakenStarts(database, "WebWorker::dbSaveADR() SQl ERROR:", {record});
+    if (!taken)
+        return std::nullopt;
+    if (taken->isEmpty())
+        return QString();
+    if (const uint rid = taken->front().request)
+        return requestAbsenceReason(rid);
+    replaced = getADRTitle(dbGetADR(taken->front().id));
+    return QString();
+}
+
+QString WebWorker::requestAbsenceReason(uint rid)
+{
+    return tr("v rovnakom čase začína neprítomnosť žiadanky #%1, ktorú je možné upraviť, alebo žiadanku stornovať")
+        .arg(rid, 4, 10, QChar('0'));
 }
 
 /// A stored record keeps its span, whatever is posted.
@@ -205,7 +245,8 @@ bool WebWorker::processDeleteInterForm(const QVariantMap &post)
     const uint id = post["adrId"].toUInt();
     Transaction transaction(database);
     const std::optional<InterruptionSpan> span = holdPeople(database, {uid}) ? storedSpan(dbGetADR(id)) : std::nullopt;
-    const bool deleted = span && dbIsDayOpen(span->from) && dbDelADR(id);
-    return finishDayForm(transaction, deleted ? std::optional(span->from) : std::nullopt, tr("Prerušenie bolo zmazané"),
-                         tr("Prerušenie sa nepodarilo zmazať"));
+    std::optional<uint> deleted;
+    if (span && dbIsDayOpen(span->from) && dbDelADR(id))
+        deleted = span->from;
+    return finishDayForm(transaction, deleted, tr("Prerušenie bolo zmazané"), tr("Prerušenie sa nepodarilo zmazať"));
 }

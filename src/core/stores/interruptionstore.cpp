@@ -32,6 +32,27 @@ InterruptionRecord InterruptionRecord::fromMap(const QVariantMap &map)
     return {number("uid"), number("iid"), number("from"), number("duration"), number("request")};
 }
 
+std::optional<QVector<TakenStart>> loadTakenStarts(const QSqlDatabase &db, const char *label,
+                                                   const QVector<InterruptionRecord> &records)
+{
+    QVector<QVariantList> starts;
+    for (const InterruptionRecord &record : records)
+        starts.append({record.uid, record.from});
+    if (starts.isEmpty())
+        return QVector<TakenStart>();
+    SqlResult row = Sql(db, label).exec("SELECT id, uid, `from`, IFNULL(request, 0), `lock` != 0 FROM atten_data "
+                                        "WHERE del = 0 AND (uid, `from`) IN (?) ORDER BY uid, `from`",
+                                        starts);
+    if (!row)
+        return std::nullopt;
+    QVector<TakenStart> taken;
+    while (row.next()) {
+        taken.append({row.value(0).toUInt(), row.value(1).toUInt(), row.value(2).toUInt(), row.value(3).toUInt(),
+                      row.value(4).toBool()});
+    }
+    return taken;
+}
+
 std::optional<uint> saveInterruption(const QSqlDatabase &db, const char *label, const InterruptionRecord &record)
 {
     const SqlResult result = Sql(db, label).exec(upsertStatement(), QVector<QVariantList>{newRow(record)});

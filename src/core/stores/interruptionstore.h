@@ -22,6 +22,20 @@ struct InterruptionRecord
     static InterruptionRecord fromMap(const QVariantMap &map);
 };
 
+/// An undeleted record that stands where a new one would start.
+struct TakenStart
+{
+    uint id = 0;
+    uint uid = 0;
+    uint from = 0;
+    uint request = 0; ///< whose absence it is; 0 for a record written by hand
+    bool locked = false;
+};
+
+/// The undeleted records with the person and the start of one of the new ones; nothing after a failure.
+std::optional<QVector<TakenStart>> loadTakenStarts(const QSqlDatabase &db, const char *label,
+                                                   const QVector<InterruptionRecord> &records);
+
 /// The id of the row written; 0 when a locked or an equal record is in its place; nothing after a failure.
 std::optional<uint> saveInterruption(const QSqlDatabase &db, const char *label, const InterruptionRecord &record);
 
