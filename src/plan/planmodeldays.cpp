@@ -11,7 +11,7 @@ constexpr char daysStatement[] = R"(
     SELECT a.date, a.uid, a.total, a.shift, a.diff, a.ok, a.hid, a.inters, a.freeDay, a.lock,
         pl.fond plFond, pl.shift plShift, pl.flexi_entry, pl.fixed_entry, pl.fixed_leave, pl.flexi_leave,
         s.color sectColor,
-        (p.begin IS NULL OR p.begin <= a.date) AND (p.end IS NULL OR p.end >= a.date) status,
+        (p.begin IS NULL OR p.begin <= a.date) AND (p.end IS NULL OR p.end = 0 OR p.end >= a.date) status,
         p.rsBegin IS NOT NULL AND p.rsBegin <= a.date AND (p.rsEnd IS NULL OR p.rsEnd >= a.date) regState, p.rsText
     FROM atten a
     JOIN people p ON p.uid = a.uid

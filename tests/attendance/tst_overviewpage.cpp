@@ -140,6 +140,26 @@ private slots:
         }
     }
 
+    void offersAnEmploymentWithoutAnEndToChooseFrom_data()
+    {
+        QTest::addColumn<QString>("end"); // SQL
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("no end") << "NULL" << QStringList({"7", "8"});
+        QTest::newRow("an end of 0") << "0" << QStringList({"7", "8"});
+        QTest::newRow("ended before the month") << QString::number(at("2024-02-29")) << QStringList{"7"};
+    }
+
+    void offersAnEmploymentWithoutAnEndToChooseFrom()
+    {
+        QFETCH(QString, end);
+        site.addPerson(8);
+        site.db.exec("UPDATE people SET `end` = " + end + " WHERE uid = 8");
+        for (const uint person : {uid, 8u})
+            insertDay(site.db, person, "2024-03-01");
+        const Response page = site.supervisor().get(path);
+        QTEST(page.captures("<option value=\"(\\d+)\"[^>]*>\\[\\d+\\]"), "offered");
+    }
+
     void readsThePersonsOwnGroup()
     {
         site.addPerson(8);

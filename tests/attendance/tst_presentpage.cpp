@@ -41,6 +41,34 @@ private slots:
         QVERIFY(!site.employee(7).get("/").contains("present-info"));
     }
 
+    void countsAnEmploymentWithoutAnEnd_data()
+    {
+        QTest::addColumn<QString>("end"); // SQL
+        QTest::addColumn<uint>("people");
+        QTest::newRow("no end") << "NULL" << 4u;
+        QTest::newRow("an end of 0") << "0" << 4u;
+        QTest::newRow("ended yesterday") << QString::number(at("2024-03-13")) << 3u;
+    }
+
+    void countsAnEmploymentWithoutAnEnd()
+    {
+        QFETCH(QString, end);
+        QFETCH(uint, people);
+        site.db.exec("UPDATE people SET `end` = " + end + " WHERE uid = 10");
+        uint present = 0;
+        uint counted = 0;
+        uint all = 0;
+        site.worker->dbOpen();
+        QVERIFY(site.worker->dbGetPresentCount(present, counted) && site.worker->dbGetPresentCount(all));
+        QCOMPARE(counted, people);
+        QCOMPARE(all, people);
+        QCOMPARE(present, people - 1);
+        // Person 10 is marked present, but has not arrived within two days: the page lists him as absent.
+        const Response page = site.supervisor().get("/");
+        QVERIFY(page.contains(QString("Prítomní zamestnanci 2 / %1").arg(people)));
+        QCOMPARE(tableRows(page, "present-info").size(), int(people));
+    }
+
     void countsThePeopleMarkedPresent()
     {
         uint present = 0;

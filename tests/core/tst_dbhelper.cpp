@@ -148,6 +148,9 @@ private slots:
     void clearsTheDataBeforeADay()
     {
         db.insert("people", {{"uid", 7}, {"lastCalc", at("2024-04-01")}});
+        // An end of 0 is as open as none; the calculation of one who has left is not restarted.
+        db.insert("people", {{"uid", 8}, {"lastCalc", at("2024-04-01")}, {"end", 0}});
+        db.insert("people", {{"uid", 9}, {"lastCalc", at("2024-04-01")}, {"end", at("2024-02-01")}});
         addRowsOn("2024-02-29", 202402);
         addRowsOn("2024-03-01", 202403);
         {
@@ -160,7 +163,9 @@ private slots:
         for (const char *table : {"atten", "atten_month", "plan", "atten_data", "funds_move", "funds_status"})
             QCOMPARE(db.count(table), 1);
         QCOMPARE(db.rows("SELECT del FROM inters_data ORDER BY id"), (QStringList{"1", "0"}));
-        QCOMPARE(db.value("SELECT lastCalc FROM people").toUInt(), at("2024-02-29"));
+        QCOMPARE(db.rows("SELECT lastCalc FROM people ORDER BY uid"),
+                 QStringList({QString::number(at("2024-02-29")), QString::number(at("2024-02-29")),
+                              QString::number(at("2024-04-01"))}));
     }
 
     void importsHolidaysAndSkipsThoseThatFail()

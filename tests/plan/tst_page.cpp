@@ -55,6 +55,27 @@ private slots:
         QTEST(parts.join(' '), "expected");
     }
 
+    void showsTheDaysOfAnEmploymentWithoutAnEnd_data()
+    {
+        QTest::addColumn<QString>("end"); // SQL
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no end") << "NULL"
+                                << "2";
+        QTest::newRow("an end of 0") << "0"
+                                     << "2";
+        QTest::newRow("ended the day before") << QString::number(at("2024-03-13")) << "--";
+    }
+
+    void showsTheDaysOfAnEmploymentWithoutAnEnd()
+    {
+        QFETCH(QString, end);
+        site.db.exec("UPDATE people SET `end` = " + end + " WHERE uid = 8");
+        insertPlan(site.db, 8, "2024-03-14", {{"shift", 2}});
+        const Response page = site.supervisor().get("/tovik/plan");
+        QCOMPARE(rowIds(page), QStringList({"7", "8"}));
+        QTEST(page.captures(QString("<td id=\"%1\" [^>]*>(.*?)</td>").arg(at("2024-03-14"))).value(1), "shown");
+    }
+
     void writesTheGridWithOutsideTextEscaped()
     {
         site.db.exec("UPDATE people SET surname = ? WHERE uid = 7", {"<b>\"%2"});

@@ -60,7 +60,7 @@ bool WebWorker::dbGetPresentCount(uint &people) const
 {
     SqlResult count = Sql(database, countErrorLabel)
                           .exec("SELECT COUNT(*) FROM people p WHERE p.status = 1 AND p.begin <= UNIX_TIMESTAMP() "
-                                "AND (p.end IS NULL OR p.end >= UNIX_TIMESTAMP())");
+                                "AND (p.end IS NULL OR p.end = 0 OR p.end >= UNIX_TIMESTAMP())");
     if (!count.next())
         return false;
     people = count.value(0).toUInt();
@@ -70,9 +70,10 @@ bool WebWorker::dbGetPresentCount(uint &people) const
 /// Also counts those who are marked present, however long ago they arrived.
 bool WebWorker::dbGetPresentCount(uint &present, uint &people) const
 {
-    SqlResult counts = Sql(database, countErrorLabel)
-                           .exec("SELECT SUM(p.present > 0), COUNT(*) FROM people p WHERE p.status = 1 "
-                                 "AND p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end > UNIX_TIMESTAMP())");
+    SqlResult counts =
+        Sql(database, countErrorLabel)
+            .exec("SELECT SUM(p.present > 0), COUNT(*) FROM people p WHERE p.status = 1 "
+                  "AND p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end = 0 OR p.end > UNIX_TIMESTAMP())");
     if (!counts.next())
         return false;
     present = counts.value(0).toUInt();

@@ -22,7 +22,8 @@ PresentPeopleModel::PresentPeopleModel(QObject *parent)
 
 QString PresentPeopleModel::statement() const
 {
-    const QString employed = "(p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end >= UNIX_TIMESTAMP()))";
+    const QString employed =
+        "(p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end = 0 OR p.end >= UNIX_TIMESTAMP()))";
     const QString present = QString("IF(p.present AND d.date >= UNIX_TIMESTAMP() - %1, 1, 0)").arg(presenceSeconds);
 
     QString sql =

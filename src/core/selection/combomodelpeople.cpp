@@ -122,10 +122,12 @@ QString ComboModelPeople::personRows() const
     QString rows = "SELECT " + selected.join(", ") + " FROM people p LEFT JOIN `groups` g ON g.gid = " + group;
     if (to > from) {
         // For the sake of MIN(), the server leaps to each person's period. With EXISTS it walks through all their days.
-        rows += QString(" JOIN (SELECT a.uid, MIN(a.date) FROM atten a WHERE a.date >= %1 AND a.date < %2 "
-                        "GROUP BY a.uid) attending ON attending.uid = p.uid AND (p.end IS NULL OR p.end >= %1)")
-                    .arg(from)
-                    .arg(to);
+        rows +=
+            QString(
+                " JOIN (SELECT a.uid, MIN(a.date) FROM atten a WHERE a.date >= %1 AND a.date < %2 "
+                "GROUP BY a.uid) attending ON attending.uid = p.uid AND (p.end IS NULL OR p.end = 0 OR p.end >= %1)")
+                .arg(from)
+                .arg(to);
     }
     rows += " WHERE " + managedPeople();
     if (gid != 0)

@@ -61,9 +61,10 @@ bool clearEntrances(int ts)
 bool restartCalculation(int ts)
 {
     const qint64 day = TOVIK::prevMidnight(ts);
-    return clearingStep("UPDATE people SET lastCalc = ? "
-                        "WHERE status = 1 AND lastCalc > ? AND `begin` < ? AND (`end` IS NULL OR `end` > ?)",
-                        day, day, day, day);
+    return clearingStep(
+        "UPDATE people SET lastCalc = ? "
+        "WHERE status = 1 AND lastCalc > ? AND `begin` < ? AND (`end` IS NULL OR `end` = 0 OR `end` > ?)",
+        day, day, day, day);
 }
 
 bool isHostedByMaker(const QString &host)
