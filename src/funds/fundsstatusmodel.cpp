@@ -11,18 +11,21 @@ FundsStatusModel::FundsStatusModel(QObject *parent)
     : QSqlQueryModel(parent)
 {}
 
+/// A fund that starts each year anew has nothing left of a balance stored before January of the month's year.
 void FundsStatusModel::refresh()
 {
     const QList<uint> people = uid != 0 ? QList<uint>{uid} : idsFromText(restrictedUids);
+    const uint january = month / 100 * 100 + 1;
     const SqlResult balances =
         Sql(db, "FundsStatusModel - SQL ERROR:")
             .exec(
-                "SELECT i.name inter, s.value, f.unit, s.id, f.iid, f.fid, f.info, f.noNegative FROM funds_status s "
+                "SELECT i.name inter, IF(f.annulYearly AND s.month < ?, 0, s.value) value, f.unit, s.id, f.iid, "
+                "f.fid, f.info, f.noNegative FROM funds_status s "
                 "JOIN funds f ON s.fid = f.fid JOIN inters i ON f.iid = i.iid "
                 "JOIN (SELECT uid, fid, MAX(month) month FROM funds_status WHERE uid IN (?) AND month <= ? GROUP BY uid, fid) "
                 "  latest ON latest.uid = s.uid AND latest.fid = s.fid AND latest.month = s.month "
                 "WHERE ? = 0 OR f.iid = ? ORDER BY f.iid, s.uid",
-                people, month, iid, iid);
+                january, people, month, iid, iid);
     setQuery(balances.query());
 
     setHeaderData(Inter, Qt::Horizontal, tr("Fond"));

@@ -5,8 +5,9 @@
 
 class QColor;
 
-/// The fund balances of a person at the end of a month, a row for each fund that has one. The owner sets the fields and
-/// the connection, then calls refresh().
+/// The fund balances of a person at the end of a month, a row for each fund that has one; a fund that starts each year
+/// anew shows 0 for a balance stored before the month's year. The owner sets the fields and the connection, then calls
+/// refresh().
 class FundsStatusModel : public QSqlQueryModel
 {
     Q_OBJECT

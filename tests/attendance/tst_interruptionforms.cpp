@@ -344,6 +344,17 @@ private slots:
         QTEST(answer.value(0).section(" - ", 0, 0), "message");
     }
 
+    void typeSelectShowsAYearlyFundsBalanceOfThisYear()
+    {
+        protectLeave(250);
+        site.db.exec("UPDATE funds_status SET month = 202312");
+        const QString option = "<option value=\"3\" data-type=\"1\" data-segment=\"2\" >(.*?)</option>";
+        const QString balance = "[D] Dovolenka - zostatok: <span style=\"color: #000000;\">%1 (dni)</span>";
+        QCOMPARE(page("/add/ad").captures(option), QStringList{balance.arg("2.5")});
+        site.db.exec("UPDATE funds SET annulYearly = 1");
+        QCOMPARE(page("/add/ad").captures(option), QStringList{balance.arg("0")});
+    }
+
     void typeSelectShowsBalancesAndHidesWhatMustBeRequested()
     {
         protectLeave(250);

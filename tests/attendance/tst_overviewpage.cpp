@@ -93,6 +93,29 @@ private slots:
         QCOMPARE(box("funds-info"), "Dovolenka|12.5|dni");
     }
 
+    void showsAYearlyFundsBalanceOfTheShownYearOnly_data()
+    {
+        QTest::addColumn<bool>("yearly");
+        QTest::addColumn<int>("stored"); // the month of the latest balance
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("yearly, two years old") << true << 202203 << "Dovolenka|0|dni";
+        QTest::newRow("yearly, of December before") << true << 202312 << "Dovolenka|0|dni";
+        QTest::newRow("yearly, of this January") << true << 202401 << "Dovolenka|2|dni";
+        QTest::newRow("lasting, two years old") << false << 202203 << "Dovolenka|2|dni";
+    }
+
+    void showsAYearlyFundsBalanceOfTheShownYearOnly()
+    {
+        QFETCH(bool, yearly);
+        QFETCH(int, stored);
+        insertDay(site.db, uid, "2024-03-01");
+        site.db.insert("inters", {{"iid", 3}, {"name", "Dovolenka"}});
+        site.db.insert("funds", {{"fid", 1}, {"iid", 3}, {"unit", 2}, {"annulYearly", int(yearly)}, {"info", 1}});
+        site.db.insert("funds_status", {{"fid", 1}, {"uid", uid}, {"month", stored}, {"value", 200}});
+        const Response page = site.employee(uid).get(path);
+        QTEST(tableRows(page, "funds-info").join(';'), "shown");
+    }
+
     void showsTheMonthItNamesWhenTheDaysBeginAfterThisOne()
     {
         site.db.setVar("attenPlusMonths", 2);
