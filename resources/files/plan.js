@@ -24,28 +24,31 @@ jQuery(function ($) {
         return weekday === 0 ? 7 : weekday;
     }
 
-    // A group whose shifts vary by weekday lists each shift with its weekday (0: every day). A shift is offered only
-    // when every selected day has it, with the times of a selected weekday.
+    // A group whose shifts vary by weekday lists each shift once for each weekday that has it (0: every day). A shift
+    // is offered only when every selected day has it, once, with the times of the first selected weekday.
     function offerShiftsOfSelectedDays() {
         var weekdays = {};
         $.each(selectedDays, function (key, days) {
             days.forEach(function (day) { weekdays[weekdayOf(day)] = true; });
         });
-        var shifts = $('#dropdownShiftsMenu .dropdown-item, #planEntranceForm select[name=shift] option');
-        var has = {};
-        shifts.each(function () {
-            has[$(this).attr('data-weekday') + '_' + (this.id || this.value)] = true;
-        });
-        shifts.each(function () {
-            var weekday = $(this).attr('data-weekday');
-            var number = this.id || this.value;
-            var offered = weekday === '0' || (weekdays[weekday] === true && Object.keys(weekdays).every(function (day) {
-                return has[day + '_' + number];
-            }));
-            if (this.tagName === 'OPTION')
-                $(this).prop('disabled', !offered).prop('hidden', !offered);
-            else
-                $(this).parent().toggle(offered);
+        $('#dropdownShiftsMenu, #planEntranceForm select[name=shift]').each(function () {
+            var shifts = $(this).find('.dropdown-item, option');
+            var has = {};
+            shifts.each(function () {
+                has[$(this).attr('data-weekday') + '_' + (this.id || this.value)] = true;
+            });
+            var shown = {};
+            shifts.each(function () {
+                var weekday = $(this).attr('data-weekday');
+                var number = this.id || this.value;
+                var offered = weekday === '0' || (weekdays[weekday] === true && !shown[number]
+                    && Object.keys(weekdays).every(function (day) { return has[day + '_' + number]; }));
+                shown[number] = shown[number] || offered;
+                if (this.tagName === 'OPTION')
+                    $(this).prop('disabled', !offered).prop('hidden', !offered);
+                else
+                    $(this).parent().toggle(offered);
+            });
         });
     }
 

@@ -59,3 +59,34 @@ siteTest('an administrator plans a shift, marks leave and deletes the plan of tw
     assert.deepEqual(plans(), ['18|0', '21|2']);
     assert.equal(await cell('18').innerText(), 'PV');
 });
+
+siteTest('the plan offers a shift only where every selected day has it', async (site) => {
+    // Shift 1 runs every day, shift 2 only on Mondays.
+    const gid = site.db.value(production);
+    site.db.exec(`UPDATE \`groups\` SET type = 1, shifts = 2 WHERE gid = ${gid}; DELETE FROM shifts WHERE gid = ${gid}`);
+    for (let dow = 1; dow <= 7; ++dow)
+        site.db.exec(`INSERT INTO shifts (gid, shift, dow, fond, fixed_entry, fixed_leave) VALUES (${gid}, 1, ${dow}, 28800, 21600, 50400)`);
+    site.db.exec(`INSERT INTO shifts (gid, shift, dow, fond, fixed_entry, fixed_leave) VALUES (${gid}, 2, 1, 28800, 50400, 79200)`);
+
+    const page = await site.open(manager);
+    await page.goto('/tovik/plan');
+    await Promise.all([page.waitForEvent('load'), page.selectOption('#groupSel', gid)]);
+    const cells = page.locator(`#plan tr[id="${people[0]}"] td.selectable`);
+    const weekdays = await cells.evaluateAll((tds) => tds.map((td) => new Date((Number(td.id) + 43200) * 1000).getDay()));
+    const monday = weekdays.indexOf(1);
+    const offered = async () => {
+        await page.click('#dropdownShiftsBtn');
+        const items = await page.locator('#dropdownShiftsMenu .dropdown-item:visible').allInnerTexts();
+        await page.keyboard.press('Escape');
+        return items;
+    };
+
+    await cells.nth(monday).click();
+    assert.deepEqual(await offered(), ['Shift 1 (06:00 - 14:00)', 'Shift 2 (14:00 - 22:00)']);
+    assert.deepEqual(
+        await page.locator('#planEntranceForm [name=shift] option:not([disabled])').allInnerTexts(),
+        ['Shift 1 (06:00 - 14:00)', 'Shift 2 (14:00 - 22:00)'],
+    );
+    await cells.nth(monday + 1).click();
+    assert.deepEqual(await offered(), ['Shift 1 (06:00 - 14:00)']);
+});
