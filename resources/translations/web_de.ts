@@ -2046,5 +2046,13 @@ Verfügbare Menge: %2</translation>
         <source>Počet nahradených prerušení: %1</source>
         <translation>Ersetzte Unterbrechungen: %1</translation>
     </message>
+    <message>
+        <source>Objednávka bola uložená len čiastočne – uložené: %1; neuložené: %2.</source>
+        <translation>Die Bestellung wurde nur teilweise gespeichert – gespeichert: %1; nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>Nebola zmazaná žiadna objednávka.</source>
+        <translation>Es wurde keine Bestellung gelöscht.</translation>
+    </message>
 </context>
 </TS>

@@ -2046,5 +2046,13 @@ Available quantity: %2</translation>
         <source>Počet nahradených prerušení: %1</source>
         <translation>Interruptions replaced: %1</translation>
     </message>
+    <message>
+        <source>Objednávka bola uložená len čiastočne – uložené: %1; neuložené: %2.</source>
+        <translation>The order was saved only in part – saved: %1; not saved: %2.</translation>
+    </message>
+    <message>
+        <source>Nebola zmazaná žiadna objednávka.</source>
+        <translation>No order was deleted.</translation>
+    </message>
 </context>
 </TS>

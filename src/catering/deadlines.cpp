@@ -17,10 +17,10 @@ QDate nearestWorkingDay(QDate day, Direction direction, const std::function<bool
     return day;
 }
 
-/// A missing day or time is never met.
-bool meetsDeadline(const QDate &today, const QTime &time, const QDate &deadlineDay, const QTime &deadline)
+/// A missing day is never met, and a missing time closes the orders as its day begins.
+bool meetsDeadline(const QDateTime &now, const QDate &deadlineDay, const QTime &deadline)
 {
-    return deadlineDay > today || (deadlineDay == today && time < deadline);
+    return deadlineDay.isValid() && now < QDateTime(deadlineDay, deadline.isValid() ? deadline : QTime(0, 0));
 }
 
 } // namespace
@@ -56,11 +56,10 @@ QDate WebWorker::computeDeadlineDate(const QDate &mealDay, int daysAhead, bool s
     return skipFreeDays ? nearestWorkingDay(lastDay, Back, [this](QDate day) { return isHoliday(day); }) : lastDay;
 }
 
-/// On a free day that the supplier skips, it counts as the same time of the next working day.
+/// Now is compared with the deadline's own moment. Were the time of day compared on the working day that follows a free
+/// day, a deadline still ahead, such as one just after midnight, would have passed on the free day before.
 bool WebWorker::canOrderFood(int supplierId, const QDate &mealDay, int daysAhead, const QTime &deadline) const
 {
-    // The time is read before the day, so that midnight between the two cannot reopen yesterday's orders.
-    const QTime time = Clock::now().time();
     const bool skips = supplierSkipsFreeDays(supplierId);
-    return meetsDeadline(computeWorkingToday(skips), time, computeDeadlineDate(mealDay, daysAhead, skips), deadline);
+    return meetsDeadline(Clock::now(), computeDeadlineDate(mealDay, daysAhead, skips), deadline);
 }

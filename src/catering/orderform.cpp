@@ -30,16 +30,24 @@ uint postedQuantity(const QString &text)
     return !fits && digits.match(text).hasMatch() ? std::numeric_limits<uint>::max() : quantity;
 }
 
-/// The items with at least one piece, in the order of their field names as text.
-QVector<PostedItem> postedItems(const QVariantMap &post)
+/// The items with at least one piece, or `withNone` all of them, in the order of their field names as text.
+QVector<PostedItem> postedItems(const QVariantMap &post, bool withNone = false)
 {
     QVector<PostedItem> items;
     for (auto field = post.begin(); field != post.end(); ++field) {
         const PostedItem item{field.key().toUInt(), postedQuantity(field.value().toString())};
-        if (item.id != 0 && item.quantity != 0)
+        if (item.id != 0 && (item.quantity != 0 || withNone))
             items.append(item);
     }
     return items;
+}
+
+QList<uint> idsOf(const QVector<PostedItem> &items)
+{
+    QList<uint> ids;
+    for (const PostedItem &item : items)
+        ids.append(item.id);
+    return ids;
 }
 
 QMultiHash<uint, uint> quantitiesById(const QVector<PostedItem> &items)
@@ -99,7 +107,8 @@ bool WebWorker::processOrderForm(const QVariantMap &post)
 {
     qDebug() << "WebWorker::processOrderForm()" << withoutSecrets(post);
     const bool deleting = post.value("action").toString() == "delete";
-    const QVector<PostedItem> items = postedItems(post);
+    // The button deletes the order of the page, also of items whose pieces were lowered to 0 before it was pressed.
+    const QVector<PostedItem> items = postedItems(post, deleting);
     // The router puts another person in view when the administrator may no longer work with the one on the page.
     if (post.value("personUid", uid).toUInt() != uid || items.size() > mostItemsInAForm) {
         setMessage(deleting ? deletingFailed() : savingFailed(), Message::Error);
@@ -110,7 +119,7 @@ bool WebWorker::processOrderForm(const QVariantMap &post)
     Transaction transaction(database);
     const bool locked = transaction && lockForOrdering(database, items, uid, orderLimit);
     if (locked && deleting)
-        clearAllOrdersFromForm(post);
+        deleteOrders(idsOf(items), true);
     else if (locked)
         saveAllOrdersFromForm(post);
     if (!locked || !transaction.commit())
@@ -135,7 +144,9 @@ void WebWorker::saveAllOrdersFromForm(const QVariantMap &post)
             Message::Warning);
     }
 
-    for (const auto [id, quantity] : items) {
+    QStringList saved;
+    for (int index = 0; index < items.size(); ++index) {
+        const auto [id, quantity] = items[index];
         qDebug() << "Order item:" << id << "quantity:" << quantity;
         if (const std::optional<Message> broken = brokenOrderLimit(id, quantity))
             refuse(broken->text, broken->type);
@@ -143,17 +154,30 @@ void WebWorker::saveAllOrdersFromForm(const QVariantMap &post)
             continue;
         const bool storable = quantity <= uint(std::numeric_limits<int>::max());
         const int result = storable ? dbAddUpdateDeleteOrder(int(id), int(quantity)) : OrderResult::Failed;
-        if (result == OrderResult::TooLate) {
-            return setMessage(
-                fillHtml(tr("Nie je možné vykonať zmenu pre \"<b>%1</b>\" – čas na objednávky už vypršal."),
-                         dbGetSupplierName(id, {})),
-                Message::Error);
-        }
+        if (result == OrderResult::TooLate)
+            return reportLateItem(saved, idsOf(items.mid(index)));
         if (result != OrderResult::Done)
             return refuse(savingFailed(), Message::Error);
+        saved.append(dbGetFoodName(id));
     }
     if (saving)
         Transaction::afterCommit(database, [this] { setMessage(tr("Zmeny boli úspešne uložené."), Message::Done); });
+}
+
+/// The saving ends at the first item that comes too late, and what was saved before it stays.
+void WebWorker::reportLateItem(const QStringList &savedFoods, const QList<uint> &unsaved)
+{
+    setMessage(fillHtml(tr("Nie je možné vykonať zmenu pre \"<b>%1</b>\" – čas na objednávky už vypršal."),
+                        dbGetSupplierName(unsaved.value(0), {})),
+               Message::Error);
+    if (savedFoods.isEmpty())
+        return;
+    QStringList unsavedFoods;
+    for (const uint id : unsaved)
+        unsavedFoods.append(dbGetFoodName(id));
+    setMessage(fillHtml(tr("Objednávka bola uložená len čiastočne – uložené: %1; neuložené: %2."),
+                        savedFoods.join(", "), unsavedFoods.join(", ")),
+               Message::Warning);
 }
 
 /// Why the person in view cannot have that many pieces of the item, if there is a reason.
@@ -183,12 +207,29 @@ std::optional<Message> WebWorker::brokenOrderLimit(uint orderableId, uint quanti
                                               food, available)};
 }
 
-/// Stops at the first order that cannot be deleted.
 void WebWorker::clearAllOrdersFromForm(const QVariantMap &post)
 {
-    for (const auto [id, quantity] : postedItems(post)) {
+    deleteOrders(idsOf(postedItems(post)), false);
+}
+
+/// Stops at the first order that cannot be deleted. A deletion that the user `asked` for passes over the items that the
+/// person has not ordered, and says so when there was nothing to delete.
+void WebWorker::deleteOrders(const QList<uint> &orderableIds, bool asked)
+{
+    SqlResult row =
+        Sql(database, "WebWorker(clearAllOrdersFromForm) - SQL ERROR:")
+            .exec("SELECT orderableID FROM cat_orders WHERE uid = ? AND orderableID IN (?)", uid, orderableIds);
+    if (!row)
+        return setMessage(deletingFailed(), Message::Error);
+    QSet<uint> ordered;
+    while (row.next())
+        ordered.insert(row.value(0).toUInt());
+    bool deleted = false;
+    for (const uint id : orderableIds) {
+        if (asked && !ordered.contains(id))
+            continue;
         const QString supplier = dbGetSupplierName(id, tr("dodávateľa"));
-        qDebug() << "Deleting order item:" << id << "quantity:" << quantity << "supplier:" << supplier;
+        qDebug() << "Deleting order item:" << id << "supplier:" << supplier;
         const int result = dbAddUpdateDeleteOrder(int(id), 0);
         if (result == OrderResult::TooLate) {
             return setMessage(
@@ -197,6 +238,11 @@ void WebWorker::clearAllOrdersFromForm(const QVariantMap &post)
         }
         if (result != OrderResult::Done)
             return setMessage(deletingFailed(), Message::Error);
+        deleted |= ordered.contains(id);
     }
-    Transaction::afterCommit(database, [this] { setMessage(tr("Objednávka bola zmazaná."), Message::Done); });
+    if (deleted)
+        Transaction::afterCommit(database, [this] { setMessage(tr("Objednávka bola zmazaná."), Message::Done); });
+    else if (asked)
+        Transaction::afterCommit(database,
+                                 [this] { setMessage(tr("Nebola zmazaná žiadna objednávka."), Message::Info); });
 }

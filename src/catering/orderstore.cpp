@@ -31,7 +31,7 @@ bool saveOrder(const Sql &sql, int orderableId, uint uid, int quantity, const QS
 /// Sets the pieces that the person in view has ordered; 0 deletes the order, also of an item that is no longer offered.
 int WebWorker::dbAddUpdateDeleteOrder(int orderableId, int quantity)
 {
-    const Sql sql(database, Sql::silent);
+    const Sql sql(database, "WebWorker::dbAddUpdateDeleteOrder() - SQL ERROR:");
     const QVariantMap item =
         sql.row("SELECT o.`date`, s.daysto, s.deadline, s.supplierID, o.locked > 0 AND (o.bid IS NULL OR o.bid IN "
                 "(SELECT b.bid FROM brape bp JOIN branches b ON b.bid = bp.bid WHERE bp.uid = ?)) AS offered "

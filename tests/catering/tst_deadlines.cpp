@@ -24,7 +24,8 @@ private slots:
         };
         const char *skips = "{\"1\": true}";
 
-        // 11 March is a Monday. Friday 29 March and Monday 1 April are holidays, and the clocks change between them.
+        // 11 March is a Monday. Friday 29 March, Monday 1 April and Wednesday 1 May are holidays, and the clocks change
+        // between the first two. A deadline is met up to its own moment, also on the free days before it.
         row("the day before the last", "03-11 23:59", "03-13", 1, "10:00", "", true);
         row("the last millisecond", "03-12 09:59:59.999", "03-13", 1, "10:00", "", true);
         row("on the stroke", "03-12 10:00", "03-13", 1, "10:00", "", false);
@@ -37,10 +38,13 @@ private slots:
         row("Sunday moves to Friday, in time", "03-15 09:00", "03-18", 1, "10:00", skips, true);
         row("Sunday moves to Friday, late", "03-15 10:00", "03-18", 1, "10:00", skips, false);
         row("Saturday morning is Monday's", "03-16 09:00", "03-19", 1, "10:00", skips, true);
-        row("Saturday afternoon is Monday's", "03-16 15:00", "03-19", 1, "10:00", skips, false);
+        row("Saturday afternoon, Monday's deadline ahead", "03-16 15:00", "03-19", 1, "10:00", skips, true);
         row("back over holidays, in time", "03-28 09:00", "04-02", 1, "10:00", skips, true);
         row("back over holidays, late", "03-28 10:00", "04-02", 1, "10:00", skips, false);
-        row("forward over holidays", "03-29 11:00", "04-03", 1, "10:00", skips, false);
+        row("forward over holidays", "03-29 11:00", "04-03", 1, "10:00", skips, true);
+        row("over holidays, late", "04-02 10:00", "04-03", 1, "10:00", skips, false);
+        row("just after midnight, on the holiday before", "05-01 15:00", "05-03", 1, "00:00:01", skips, true);
+        row("just after midnight, on the stroke", "05-02 00:00:01", "05-03", 1, "00:00:01", skips, false);
         row("a holiday counts", "04-01 09:00", "04-02", 1, "10:00", "", true);
         for (const char *setting : {"{\"1\": 1}", "{\"1\": \"true\"}", "{\"2\": true}", "[true, true]", "{"})
             row(setting, "03-17 09:00", "03-18", 1, "10:00", setting, true);
@@ -55,7 +59,8 @@ private slots:
         QFETCH(QString, skipSetting);
         QFETCH(bool, allowed);
         site.open(now);
-        site.db.exec("INSERT INTO holidays (date) VALUES (?), (?)", {at("2024-03-29"), at("2024-04-01")});
+        site.db.exec("INSERT INTO holidays (date) VALUES (?), (?), (?)",
+                     {at("2024-03-29"), at("2024-04-01"), at("2024-05-01")});
         site.db.exec("UPDATE cat_suppliers SET daysto = ?, deadline = ?", {daysAhead, deadline});
         site.db.setVar("catPro_skipFreeDays", skipSetting);
         site.offer(1, Canteen::Soup, {{"date", mealDay}});
@@ -72,7 +77,12 @@ private slots:
         site.offer(23, Canteen::Soup, {}, Canteen::Bistro);
         site.offer(7, Canteen::Soup);
         const QVariantMap form{{"105", 1}, {"23", 1}, {"7", 1}};
-        QCOMPARE(order(site.employee(7), form).filter("Bistro").size(), 1);
+        const QString tooLate = "danger: Nie je možné vykonať zmenu pre \" Bistro \" – čas na objednávky už vypršal.";
+        QCOMPARE(order(site.employee(7), form),
+                 QStringList({tooLate, "warning: Objednávka bola uložená len čiastočne – uložené: Food105; neuložené: "
+                                       "Food23, Food7."}));
+        QCOMPARE(site.orders(), QStringList("105|7|1"));
+        QCOMPARE(order(site.employee(7), {{"23", 1}, {"7", 1}}), QStringList(tooLate));
         QCOMPARE(site.orders(), QStringList("105|7|1"));
 
         site.addOrder(23, 7);

@@ -36,6 +36,13 @@ class TestOrders : public QObject
         return successes;
     }
 
+    static QRegularExpression driversError(const QString &statement)
+    {
+        return QRegularExpression("^WebWorker::dbAddUpdateDeleteOrder\\(\\) - SQL ERROR: made to fail[\\s\\S]*\n"
+                                  "SQL: "
+                                  + statement);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -55,8 +62,37 @@ private slots:
         QCOMPARE(site.orders(), QStringList({"1|7|3", "1|8|1", "2|7|1"}));
         QCOMPARE(site.db.count("cat_orders", "ordered = 'TOVIK:WEB-uid: 7, 11.3.2024, 9:7:3'"), 2);
 
+        // Also the order whose pieces were lowered to 0 before the button was pressed.
         QCOMPARE(order(site.employee(7), {{"1", 3}, {"2", 0}}, "delete"), QStringList(deleted));
-        QCOMPARE(site.orders(), QStringList({"1|8|1", "2|7|1"}));
+        QCOMPARE(site.orders(), QStringList({"1|8|1"}));
+    }
+
+    void deletesTheWholeOrderOrSaysThatNothingWas_data()
+    {
+        QTest::addColumn<QVariantMap>("form");
+        QTest::addColumn<QStringList>("orders");
+        QTest::addColumn<QString>("message");
+        const QString nothing = "info: Nebola zmazaná žiadna objednávka.";
+        QTest::newRow("as shown") << QVariantMap{{"1", 1}, {"2", 2}} << QStringList() << deleted;
+        QTest::newRow("lowered to 0") << QVariantMap{{"1", 0}, {"2", 0}} << QStringList() << deleted;
+        QTest::newRow("one lowered") << QVariantMap{{"1", 0}, {"2", 2}} << QStringList() << deleted;
+        QTest::newRow("one left out") << QVariantMap{{"2", 0}} << QStringList("1|7|1") << deleted;
+        QTest::newRow("none ordered") << QVariantMap{{"3", 0}, {"4", 1}} << QStringList({"1|7|1", "2|7|2"}) << nothing;
+        QTest::newRow("no item") << QVariantMap() << QStringList({"1|7|1", "2|7|2"}) << nothing;
+    }
+
+    void deletesTheWholeOrderOrSaysThatNothingWas()
+    {
+        QFETCH(QVariantMap, form);
+        for (uint id = 1; id <= 4; ++id)
+            site.offer(id, id % 2 ? Canteen::Soup : Canteen::MainDish);
+        site.addOrder(1, 7);
+        site.addOrder(2, 7, 2);
+        site.addOrder(3, 8);
+        QFETCH(QStringList, orders);
+        QFETCH(QString, message);
+        QCOMPARE(order(site.employee(7), form, "delete"), QStringList(message));
+        QCOMPARE(site.orders(), orders << "3|8|1");
     }
 
     void aHugeFormIsClearedOnceOrRefused()
@@ -67,6 +103,7 @@ private slots:
             site.offer(id, Canteen::Soup);
             form.insert(QString::number(id), 2);
         }
+        site.addOrder(1, 7);
         QCOMPARE(order(site.employee(7), form).count(deleted), 1);
 
         for (int id = 4; id < 2000; ++id)
@@ -179,11 +216,13 @@ private slots:
         site.offer(1, Canteen::Soup);
         site.offer(2, Canteen::Soup);
         const FailingWrites failingInsert(site.db, "INSERT", "cat_orders", "NEW.orderableID = 2");
+        QTest::ignoreMessage(QtCriticalMsg, driversError("INSERT"));
         QCOMPARE(order(site.employee(7), {{"1", 1}, {"2", 1}}), QStringList({savingFailed, deleted}));
         QCOMPARE(site.orders(), QStringList());
 
         site.addOrder(1, 7);
         const FailingWrites failingDelete(site.db, "DELETE", "cat_orders");
+        QTest::ignoreMessage(QtCriticalMsg, driversError("DELETE"));
         QCOMPARE(order(site.employee(7), {{"1", 1}}, "delete"),
                  QStringList("danger: Pri mazaní objednávky sa vyskytla chyba."));
     }
