@@ -2054,5 +2054,9 @@ Verfügbare Menge: %2</translation>
         <source>Nebola zmazaná žiadna objednávka.</source>
         <translation>Es wurde keine Bestellung gelöscht.</translation>
     </message>
+    <message>
+        <source>Zobrazenie sekúnd bolo zmenené</source>
+        <translation>Die Anzeige der Sekunden wurde geändert</translation>
+    </message>
 </context>
 </TS>

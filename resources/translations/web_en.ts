@@ -2054,5 +2054,9 @@ Available quantity: %2</translation>
         <source>Nebola zmazaná žiadna objednávka.</source>
         <translation>No order was deleted.</translation>
     </message>
+    <message>
+        <source>Zobrazenie sekúnd bolo zmenené</source>
+        <translation>The display of seconds was changed</translation>
+    </message>
 </context>
 </TS>

@@ -127,17 +127,24 @@ bool WebWorker::processOptionsForm(const QVariantMap &post)
         return false;
 
     const bool seconds = post["cbOptSec"].toString() == "on";
+    const bool secondsChanged = seconds != TOVIK::timeSecondPrecision;
     TOVIK::timeSecondPrecision = seconds;
     setCookie("cbOptSec", seconds ? "on" : "off");
 
-    if (const QString code = post["lng"].toString().toUpper(); !code.isEmpty() && !dbSaveLanguage(code)) {
+    const QString code = post["lng"].toString().toUpper();
+    const bool languageRefused = !code.isEmpty() && !dbSaveLanguage(code);
+    if (languageRefused) {
         setMessage(tr("Nastavenie jazyka sa nepodarilo uložiť!"), Message::Warning);
     } else if (!code.isEmpty()) {
         wantedLng = loginData.lng = code;
         setCookie("lng", code);
         changeLanguageTo(code);
     }
-    setMessage(tr("Nastavenia boli zmenené"), Message::Info);
+    // Only what has changed is reported.
+    if (!languageRefused)
+        setMessage(tr("Nastavenia boli zmenené"), Message::Info);
+    else if (secondsChanged)
+        setMessage(tr("Zobrazenie sekúnd bolo zmenené"), Message::Info);
     return true;
 }
 

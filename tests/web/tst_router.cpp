@@ -52,6 +52,9 @@ private slots:
         QCOMPARE(bare.cookieMap, (QVariantMap{{"lng", "SK"}, {"token", "t.1"}, {"b ", "2"}}));
         QVERIFY(twice.comesFromElsewhere());
         QCOMPARE(request.postData, (QVariantMap{{"note", "a ľ=+ <i"}, {"cut", "xy"}}));
+        QCOMPARE(request.bracketedFields, QSet<QString>{"note"});
+        const QStringList form{"Content-Type: application/x-www-form-urlencoded"};
+        QCOMPARE(HttpRequest("POST", QUrl("/"), form, "a=%3E&b=1&a=2&c=x>").bracketedFields, QSet<QString>{"c"});
 
         const QStringList withCharset{"Content-Type: application/x-www-form-urlencoded; charset=UTF-8"};
         QVERIFY(HttpRequest("POST", QUrl("/"), withCharset, "a=1").postData.isEmpty());
@@ -156,6 +159,41 @@ private slots:
         QCOMPARE(user.cookies["cbOptSec"], "off");
         QCOMPARE(user.cookies["lng"], "DE");
         QCOMPARE(site.db.value("SELECT lng FROM people"), "DE");
+    }
+
+    void optionsReportOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("messages");
+        const QString refused = "warning: Nastavenie jazyka sa nepodarilo uložiť!";
+        QTest::newRow("both applied") << "off"
+                                      << "on"
+                                      << "SK" << QStringList{"info: Nastavenia boli zmenené"};
+        QTest::newRow("no language, seconds kept") << "on"
+                                                   << "on"
+                                                   << "" << QStringList{"info: Nastavenia boli zmenené"};
+        QTest::newRow("unknown language, seconds kept") << "on"
+                                                        << "on"
+                                                        << "XX" << QStringList{refused};
+        QTest::newRow("unknown language, seconds changed")
+            << "on"
+            << "off"
+            << "XX" << QStringList{refused, "info: Zobrazenie sekúnd bolo zmenené"};
+    }
+
+    void optionsReportOnlyWhatChanged()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, seconds);
+        QFETCH(QString, language);
+        Visitor user = site.employee(7);
+        user.cookies["cbOptSec"] = before;
+        QVariantMap form = options(language);
+        form["cbOptSec"] = seconds;
+        QTEST(user.post("/tovik/options", form).messages(), "messages");
+        QCOMPARE(user.cookies["cbOptSec"], seconds);
     }
 
     void refusesAFormOfCountlessFields_data()
