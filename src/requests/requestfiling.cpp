@@ -1,3 +1,4 @@
+#include "dbhelper.h"
 #include "requestformvalues.h"
 #include "requestfund.h"
 #include "requestsrepository.h"
@@ -74,10 +75,12 @@ bool readTimeSpan(const QVariantMap &post, RequestRecord &rec)
     return read("timeFrom", rec.from) && read("timeTo", rec.to);
 }
 
-bool hasAllDayFund(const QVariantMap &person)
+/// Whether the group that the person has in the month of the request's first day measures an absence without a shift.
+bool hasAllDayFund(const QSqlDatabase &db, uint uid, const QVariantMap &post, Segment segment)
 {
-    return person["grpRefFund"].toInt() == 1 && person["grpRefFundAllDay"].toInt() == 1
-           && person["grpRefFundValue"].toInt() > 0;
+    const QDate first = postedDay(post[segment == Segment::HalfShift ? "day1" : "dateFrom"]);
+    DBHelper::database = db;
+    return DBHelper::loadGroup(uid, true, first.isValid() ? TOVIK::monthFromDate(first) : 0).allDayReference() != 0;
 }
 
 QChar postedStatus(const QVariantMap &post, QChar fallback)
@@ -143,8 +146,10 @@ QString WebWorker::readPostedRequest(const QVariantMap &post, RequestRecord &rec
     if (maySetRequestStatus())
         rec.status = postedStatus(post, rec.status);
 
-    if (rec.segment() != Segment::TimeSpan && post["shift"].toString().isEmpty() && !hasAllDayFund(person))
+    if (rec.segment() != Segment::TimeSpan && post["shift"].toString().isEmpty()
+        && !hasAllDayFund(database, rec.uid, post, rec.segment())) {
         return noDayFundText();
+    }
     if (!readPostedPeriod(post, rec))
         return failureText(rec.rid, tr("Neplatná požiadavka!"));
     if (rec.from < TOVIK::currentMidnight() && !settings->variableGet("webPastRequest", false).toBool())

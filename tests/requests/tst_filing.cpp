@@ -202,6 +202,31 @@ private slots:
         QCOMPARE(db.rows("SELECT uid, shift FROM requests"), QStringList{"8|4"});
     }
 
+    void needsAShiftUnlessTheGroupOfTheRequestsMonthHasAReferenceFund_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<bool>("filed");
+        QTest::newRow("this month, without one") << "2024-03-20" << false;
+        QTest::newRow("next month, with one") << "2024-04-02" << true;
+    }
+
+    void needsAShiftUnlessTheGroupOfTheRequestsMonthHasAReferenceFund()
+    {
+        QFETCH(QString, day);
+        QFETCH(bool, filed);
+        // From April on, person 7 works in a group whose all-day absences last as long as its reference fund.
+        db.exec("INSERT INTO `groups` (gid, name, rid, refFund, refFundAllDay, refFundValue) "
+                "VALUES (3, 'Flexible', 1, 1, 1, 28800)");
+        db.setVar("groupsPlanEnabled", 1);
+        db.exec("INSERT INTO groups_plan (uid, since, gid) VALUES (7, 202401, ?), (7, 202404, 3)", {Office});
+        Visitor employee = site.employee(7);
+        const QStringList messages =
+            file(employee, {{"iid", Doctor}, {"shift", ""}, {"dateFrom", day}, {"dateTo", day}}).messages();
+        QCOMPARE(messages.value(0).startsWith("info: Žiadanka bola vytvorená"), filed);
+        QCOMPARE(messages.value(0).contains("Bez denného fondu"), !filed);
+        QCOMPARE(db.count("requests"), int(filed));
+    }
+
     void editsOnlyANewRequest()
     {
         const uint rid = addRequest(db, "2024-03-20", "2024-03-21", {{"shift", 1}});
