@@ -20,6 +20,10 @@ constexpr int maxDebugLevel = 3;
 constexpr int megabyte = 1024 * 1024;
 constexpr int maxBodyMegabytes = 1024;
 constexpr int defaultConnections = 1000;
+/// Far beyond what a statement of the largest page takes, and short enough that a page that has waited once for a
+/// server that has stopped answers within 20 seconds.
+constexpr int defaultDatabaseTimeout = 10;
+constexpr int maxDatabaseTimeout = 3600;
 
 /// The descriptors that the server needs besides its clients' connections. Its own files, sockets and event loops take
 /// about a dozen, and Qt opens a few more on first use.
@@ -169,6 +173,8 @@ DatabaseConfig readDatabase(IniReader &ini, const QString &section)
     db.dbName = ini.nonEmptyText(section + "/dbName");
     db.user = ini.nonEmptyText(section + "/user");
     db.pass = ini.text(section + "/pass");
+    db.readTimeout = ini.number(section + "/readTimeout", 1, maxDatabaseTimeout, defaultDatabaseTimeout);
+    db.writeTimeout = ini.number(section + "/writeTimeout", 1, maxDatabaseTimeout, defaultDatabaseTimeout);
     return db;
 }
 

@@ -14,6 +14,8 @@ struct DatabaseConfig
     QString dbName;
     QString user;
     QString pass;
+    int readTimeout = 0; ///< seconds, as the write timeout
+    int writeTimeout = 0;
 };
 
 /// An address and the length of its prefix.

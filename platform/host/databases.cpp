@@ -44,7 +44,7 @@ void requireSameTimeZone(const QSqlDatabase &db, const DatabaseConfig &config)
     }
 }
 
-/// Registers a connection and tries it once. It stays closed, since an open one would not outlive a database restart.
+/// Registers a connection and tries it once. It stays closed until it is used.
 QSqlDatabase addConnection(const DatabaseConfig &config, const QString &name)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", name);
@@ -53,7 +53,9 @@ QSqlDatabase addConnection(const DatabaseConfig &config, const QString &name)
     db.setDatabaseName(config.dbName);
     db.setUserName(config.user);
     db.setPassword(config.pass);
-    db.setConnectOptions("MYSQL_OPT_CONNECT_TIMEOUT=5");
+    db.setConnectOptions(QString("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=%1;MYSQL_OPT_WRITE_TIMEOUT=%2")
+                             .arg(config.readTimeout)
+                             .arg(config.writeTimeout));
     if (!openConnection(db)) {
         throw StartupError(QString("cannot open the database %1 on %2:%3: %4")
                                .arg(config.dbName, config.host, QString::number(config.port), db.lastError().text()));
@@ -71,7 +73,6 @@ Databases::Databases(const Config &config)
     if (config.db)
         dbManager.setTovikDB(addConnection(*config.db, QSqlDatabase::defaultConnection));
     if (config.infoDb) {
-        dbManager.setCloseInfoDB(true);
         dbManager.setInfoDB(addConnection(*config.infoDb, "ORVEL.InfoDB"));
         if (!dbManager.isInfoDB())
             throw StartupError("cannot open the database " + config.infoDb->dbName);

@@ -51,6 +51,7 @@ void WorkerThread::run()
 
     // The worker hands its connection back as it ends, and Qt shows that connection to this thread alone.
     owned.reset();
+    databases.manager()->removeThreadInfoConnection();
     databases.removeUnusedConnections();
 }
 

@@ -1,3 +1,4 @@
+#include "connection.h"
 #include "dbmanager.h"
 #include "httprequest.h"
 #include "tovik.h"
@@ -53,6 +54,7 @@ QByteArray WebWorker::buildResponse(const QString &method, const QUrl &url, cons
 
     HttpRequest request(method, url, headers, body);
     traceRequest(debugLevel, request);
+    forgetLostServers();
 
     const Translator::InForce language(translator);
     const auto finish = qScopeGuard([this] {
@@ -103,6 +105,8 @@ QByteArray WebWorker::serve(HttpRequest &request)
         }
     } else if (const DirectAnswer answer = serveUser(request)) {
         return *answer;
+    } else if (!database.isOpen()) {
+        return renderDatabaseFailure(); // lost on the way, so that what the page shows is not to be trusted
     }
     return renderPage(statusCode, statusText);
 }

@@ -266,6 +266,7 @@ private slots:
         TcpRelay relay(quint16(info.connection().port()));
         QVariantMap settings = TestServer::databaseSettings("InfoDB", info);
         settings["InfoDB/port"] = relay.port();
+        settings["HTTP/workers"] = 4;
         const TestServer server(db, settings);
         const QByteArray prefix = '/' + tenant.name().toUtf8().replace('_', '/');
         HttpClient client(server.port());
@@ -279,14 +280,14 @@ private slots:
             });
         };
 
-        // From the first moment of a hang, one request tries, and the others do not wait for it. Only those that a
-        // worker has queued behind it wait.
+        // At the first moment of a hang, each worker's request waits for its own attempt only. Once one has failed,
+        // one request tries every three seconds, and only those that a worker has queued behind it wait.
         relay.beginOutage(TcpRelay::Outage::Hanging);
         std::vector<std::future<int>> visits;
         for (int i = 0; i < 20; ++i)
             visits.push_back(std::async(std::launch::async, visit));
-        QTRY_VERIFY_WITH_TIMEOUT(done(visits) >= 12, 2000);
-        QCOMPARE(relay.attemptsDuringOutage(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(done(visits) >= 12, 5000);
+        QVERIFY2(relay.attemptsDuringOutage() <= 5, qPrintable(QString::number(relay.attemptsDuringOutage())));
 
         // A login whose token names the tenant waits for no longer than its own connection may take.
         QCOMPARE(client.get("/tovik", {login}).status, 404);
@@ -320,6 +321,9 @@ private slots:
         for (std::future<int> &answer : visits)
             QCOMPARE(answer.get(), 404);
         QCOMPARE(relay.attemptsDuringOutage(), 1);
+        // Once for each outage, and once for its end.
+        QCOMPARE(server.log().count("cannot be reached"), 2);
+        QCOMPARE(server.log().count("answers again"), 1);
     }
 };
 

@@ -64,6 +64,7 @@ private slots:
         row("DB/dbName", {}, "[DB] dbName is missing");
         row("DB/pass", QStringList{"a", "b"}, "[DB] pass has a comma");
         row("DB/pass", "wrong", "Access denied");
+        row("DB/readTimeout", 0, "[DB] readTimeout must be a number from 1 to 3600");
         row("InfoDB/host", "127.0.0.1", "[InfoDB] port is missing");
     }
 

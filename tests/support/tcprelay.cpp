@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 TcpRelay::TcpRelay(quint16 target)
     : target(target)
@@ -30,8 +31,10 @@ void TcpRelay::beginOutage(Outage kind)
         outage = kind;
         down = true;
         attempts = 0;
-        for (QTcpSocket *socket : context->findChildren<QTcpSocket *>())
-            socket->abort();
+        for (QTcpSocket *socket : context->findChildren<QTcpSocket *>()) {
+            if (kind != Outage::Frozen)
+                socket->abort();
+        }
     });
 }
 
@@ -63,12 +66,17 @@ void TcpRelay::accept()
         }
         auto *upstream = new QTcpSocket(context.get());
         QObject::connect(upstream, &QTcpSocket::disconnected, upstream, &QObject::deleteLater);
-        const auto pass = [](QTcpSocket *from, QTcpSocket *to) {
-            QObject::connect(from, &QTcpSocket::readyRead, to, [from, to] { to->write(from->readAll()); });
+        const auto pass = [this](QTcpSocket *from, QTcpSocket *to) {
+            QObject::connect(from, &QTcpSocket::readyRead, to, [this, from, to] {
+                if (!down || outage != Outage::Frozen)
+                    to->write(from->readAll());
+            });
             QObject::connect(from, &QTcpSocket::disconnected, to, &QTcpSocket::disconnectFromHost);
         };
         pass(client, upstream);
         pass(upstream, client);
-        upstream->connectToHost(QHostAddress::LocalHost, target);
+        ++passed;
+        QTimer::singleShot(connectDelayMs.load(), upstream,
+                           [this, upstream] { upstream->connectToHost(QHostAddress::LocalHost, target); });
     }
 }

@@ -14,6 +14,7 @@ public:
     enum class Outage {
         Refusing, ///< a connection is closed as soon as it comes, as by a server that is down
         Hanging,  ///< a connection is taken and never answered, as by a server that is stuck or out of reach
+        Frozen,   ///< as Hanging, and the connections that it has passed on stay open but carry nothing more
     };
 
     explicit TcpRelay(quint16 target);
@@ -22,7 +23,12 @@ public:
 
     quint16 port() const { return listeningPort; }
 
-    /// Cuts the connections that it has passed on, and treats the new ones as the outage says.
+    /// Each connection reaches the target so much later, as over a slow network.
+    void setConnectDelay(int milliseconds) { connectDelayMs = milliseconds; }
+    /// The connections passed on so far.
+    int connections() const { return passed; }
+
+    /// Cuts the connections that it has passed on, but when frozen, and treats the new ones as the outage says.
     void beginOutage(Outage outage);
     /// Closes the connections that hang, and passes new ones on again.
     void endOutage();
@@ -40,4 +46,6 @@ private:
     std::atomic<bool> down{false};
     Outage outage = Outage::Refusing;
     std::atomic<int> attempts{0};
+    std::atomic<int> connectDelayMs{0};
+    std::atomic<int> passed{0};
 };

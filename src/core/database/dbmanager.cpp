@@ -11,8 +11,8 @@ namespace {
 
 constexpr char loadSchemeLabel[] = "DBManager:: NOT load scheme from infoDB!\nERROR:";
 // Without a timeout, a request would wait for a server that takes the connection and never answers as long as the
-// system lets it.
-constexpr char tenantOptions[] = "MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1;MYSQL_OPT_CONNECT_TIMEOUT=3";
+// system lets it. They come after the info database's options, whose read and write timeouts a tenant takes over.
+constexpr char tenantOptions[] = ";MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1;MYSQL_OPT_CONNECT_TIMEOUT=3";
 
 void traceHandle(const char *operation, const QSqlDatabase &db)
 {
@@ -186,7 +186,7 @@ QSqlDatabase DBManager::addTenantConnection(const QString &name, const DBSchemeR
     db.setDatabaseName(scheme.name);
     db.setUserName(scheme.user);
     db.setPassword(scheme.pass);
-    db.setConnectOptions(tenantOptions);
+    db.setConnectOptions(fallbackTimeouts + infoDB.connectOptions() + tenantOptions);
     openedConnections.insert(name, db);
     return db;
 }

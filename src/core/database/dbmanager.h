@@ -26,8 +26,9 @@ struct DBSchemeRecord
 /// result.
 ///
 /// No connection is opened while the mutex is held, so a server that does not answer holds up only the thread that
-/// waits for it. After the info database has failed to open, it is tried again only once every few seconds, and its
-/// operations fail at once meanwhile.
+/// waits for it. Each thread keeps a connection to the info database. While it is sound, every caller opens its own at
+/// once; after an attempt has failed, one caller tries it every few seconds, and the operations of the others fail at
+/// once meanwhile, until an attempt succeeds.
 class DBManager
 {
 public:
@@ -74,6 +75,9 @@ public:
     bool setMaintenance(const QString &token);
     bool setRecalculated(const QString &token);
 
+    /// Closes and removes the calling thread's connection to the info database; a thread that ends calls it.
+    void removeThreadInfoConnection();
+
     /// Queues a closed connection for removeUnusedConnections().
     void addUnusedConnection(const QString &name);
     void removeUnusedConnections();
@@ -83,10 +87,12 @@ private:
 
     static QString getConnectionNameFromToken(const QString &token);
     bool checkOpenDB(const QSqlDatabase &db);
-    /// Opens the info database, unless another caller is trying it, or an attempt has failed in the last seconds: a
-    /// server that takes connections and never answers would otherwise hold up every caller. Gives whether it opened,
-    /// and nothing when it did not try.
-    std::optional<bool> attemptInfoDB(const QSqlDatabase &db);
+    /// Opens the info database, unless it is in an outage and another caller is trying it, or an attempt has failed in
+    /// the last seconds: a server that takes connections and never answers would otherwise hold up every caller. Gives
+    /// whether it opened, and nothing when it did not try.
+    std::optional<bool> attemptInfoDB(QSqlDatabase &db);
+    /// Tries to open it, and begins or ends the outage, saying so in the log once.
+    bool noteInfoAttempt(QSqlDatabase &db, qint64 start);
 
     // These take the mutex.
     bool hasInfoDB() const;
@@ -96,6 +102,8 @@ private:
     QStringList selectTokens(const char *label, const QString &statement, const QVariantList &values);
 
     // These expect the mutex to be held.
+    /// The calling thread's clone of the info database, made on its first use.
+    QSqlDatabase threadInfoConnection();
     bool connectionIsActive(const QString &name) const;
     bool isMasterConnection(const QString &name) const;
     void removeConnection(const QString &name);
@@ -103,14 +111,14 @@ private:
     QHash<QString, DBSchemeRecord> schemeCache;
     QSqlDatabase infoDB;
     QSqlDatabase tovikDB;
-    /// The tenant connections by name. Qt's registry shows a connection to its own thread only.
+    /// The tenant connections, and each thread's info connection, by name. Qt's registry shows a connection to its own
+    /// thread only.
     QHash<QString, QSqlDatabase> openedConnections;
     QVector<QString> unusedConnections;
     bool closeInfoDB = false;
     std::atomic<bool> infoDBOpen{false};
-    std::atomic<qint64> infoRetryAt{0};      ///< Clock milliseconds of the next attempt after a failure; 0 without one
-    QMutex infoAttempt;                      ///< held by the caller that tries to open the info database
-    std::atomic<qint64> infoAttemptSince{0}; ///< steady milliseconds of the beginning of that attempt; 0 without one
+    std::atomic<qint64> infoRetryAt{0}; ///< Clock milliseconds of the next attempt in an outage; 0 while it is sound
+    QMutex infoAttempt;                 ///< held by the caller that tries to open the info database in an outage
     QString tovikConnName;
     QString infoConnName;
     mutable QMutex mutex;

@@ -3,23 +3,16 @@
 #include "clock.h"
 #include "connection.h"
 
-#include <chrono>
+#include <QDebug>
+#include <QSqlError>
 
 namespace {
 
-// Each attempt holds up the request that makes it, so a server that does not answer must not be waited for long. They
-// come after the master's own options, which would otherwise win.
-constexpr char infoTimeouts[] = ";MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=10";
+// Each attempt holds up the request that makes it, so a server that does not answer must not be waited for long. It
+// comes after the master's own options, which would otherwise win.
+constexpr char connectTimeout[] = ";MYSQL_OPT_CONNECT_TIMEOUT=3";
 /// From the beginning of a failed attempt to the next one.
 constexpr qint64 infoRetryMs = 3000;
-/// A sound server lets a connection in within milliseconds, so an attempt that takes longer is not waited for.
-constexpr int attemptPatienceMs = 200;
-
-qint64 steadyMilliseconds()
-{
-    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count();
-}
 
 } // namespace
 
@@ -32,13 +25,13 @@ DBManager::InfoConnection::InfoConnection(DBManager &manager, Opening opening)
         isMaster = !manager.infoConnName.isEmpty() && db.connectionName() == manager.infoConnName;
         closeAfterwards = manager.closeInfoDB;
     }
+    // Another thread's clone follows the state of the master.
     const bool shouldOpen = opening == OpenIfClosed || db.isOpen();
     if (db.isValid() && !belongsToThisThread(db)) {
-        cloneName = getConnectionNameFromToken(db.connectionName());
-        db = QSqlDatabase::cloneDatabase(db, cloneName);
-        db.setConnectOptions(db.connectOptions() + infoTimeouts);
+        const QMutexLocker lock(&manager.mutex);
+        db = manager.threadInfoConnection();
     }
-    if (!shouldOpen)
+    if (!shouldOpen && !db.isOpen())
         return;
     closeIfLost(db);
     const std::optional<bool> opened = db.isOpen() ? true : manager.attemptInfoDB(db);
@@ -48,32 +41,62 @@ DBManager::InfoConnection::InfoConnection(DBManager &manager, Opening opening)
 
 DBManager::InfoConnection::~InfoConnection()
 {
-    if (!cloneName.isEmpty()) {
-        db = {};
-        QSqlDatabase::removeDatabase(cloneName);
-    } else if (closeAfterwards) {
+    if (closeAfterwards)
         db.close();
-    }
 }
 
-std::optional<bool> DBManager::attemptInfoDB(const QSqlDatabase &db)
+QSqlDatabase DBManager::threadInfoConnection()
 {
-    if (Clock::milliseconds() < infoRetryAt)
-        return std::nullopt;
-    const qint64 since = infoAttemptSince;
-    if (since != 0 && steadyMilliseconds() - since >= attemptPatienceMs)
-        return std::nullopt;
-    if (!infoAttempt.tryLock(attemptPatienceMs))
-        return std::nullopt;
-
-    // The attempt that went before may have failed meanwhile.
-    std::optional<bool> opened;
-    if (const qint64 start = Clock::milliseconds(); start >= infoRetryAt) {
-        infoAttemptSince = steadyMilliseconds();
-        opened = checkOpenDB(db);
-        infoAttemptSince = 0;
-        infoRetryAt = *opened ? 0 : start + infoRetryMs;
+    const QString name = getConnectionNameFromToken(infoDB.connectionName());
+    if (const auto kept = openedConnections.constFind(name); kept != openedConnections.cend()) {
+        if (belongsToThisThread(*kept))
+            return *kept;
+        removeConnection(name); // left by a thread that has ended, whose id this one has got
     }
+    QSqlDatabase clone = QSqlDatabase::cloneDatabase(infoDB, name);
+    clone.setConnectOptions(fallbackTimeouts + infoDB.connectOptions() + connectTimeout);
+    openedConnections.insert(name, clone);
+    return clone;
+}
+
+void DBManager::removeThreadInfoConnection()
+{
+    const QMutexLocker lock(&mutex);
+    const QString name = getConnectionNameFromToken(infoDB.connectionName());
+    if (openedConnections.contains(name) && belongsToThisThread(openedConnections[name]))
+        removeConnection(name);
+}
+
+std::optional<bool> DBManager::attemptInfoDB(QSqlDatabase &db)
+{
+    // While it is sound, each caller connects at once, and waits for its own connection only.
+    const qint64 start = Clock::milliseconds();
+    if (infoRetryAt == 0)
+        return noteInfoAttempt(db, start);
+
+    if (start < infoRetryAt || !infoAttempt.tryLock())
+        return std::nullopt;
+    // The attempt that went before may have ended the outage, or failed once more, meanwhile.
+    std::optional<bool> opened;
+    if (const qint64 now = Clock::milliseconds(), retryAt = infoRetryAt; retryAt == 0 || now >= retryAt)
+        opened = noteInfoAttempt(db, now);
     infoAttempt.unlock();
     return opened;
+}
+
+bool DBManager::noteInfoAttempt(QSqlDatabase &db, qint64 start)
+{
+    if (openConnection(db)) {
+        if (infoRetryAt.exchange(0) != 0)
+            qInfo("DBManager:: the info database %s answers again", qUtf8Printable(db.databaseName()));
+        return true;
+    }
+    qint64 sound = 0;
+    if (infoRetryAt.compare_exchange_strong(sound, start + infoRetryMs)) {
+        qWarning("DBManager:: the info database %s cannot be reached, and is tried again every %lld seconds: %s",
+                 qUtf8Printable(db.databaseName()), infoRetryMs / 1000, qUtf8Printable(db.lastError().text()));
+    } else {
+        infoRetryAt = start + infoRetryMs;
+    }
+    return false;
 }

@@ -4,9 +4,9 @@
 #include "sql.h"
 
 /// The info database for the length of one operation. A connection serves only the thread that made it, so any other
-/// thread gets a clone, which ends with the operation. It takes the manager's mutex only to read its settings, so it is
-/// made while the mutex is free. While another caller tries to open the info database, and for a few seconds after a
-/// failed attempt, it stays closed.
+/// thread gets a clone of its own, which it keeps for its next operations. It takes the manager's mutex only to read
+/// its settings, so it is made while the mutex is free. After a failed attempt to open it, it stays closed but for one
+/// caller every few seconds.
 class DBManager::InfoConnection
 {
 public:
@@ -21,6 +21,5 @@ public:
 
 private:
     QSqlDatabase db;
-    QString cloneName;
     bool closeAfterwards = false;
 };

@@ -1,8 +1,10 @@
 #include "sql.h"
 
+#include "connection.h"
 #include "transaction.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QSqlError>
 
 namespace {
@@ -110,11 +112,17 @@ Sql Sql::forLargeResult() const
 
 SqlResult Sql::execWith(const QString &statement, const QVariantList &values) const
 {
-    QSqlQuery query(db);
+    QSqlDatabase connection = db;
+    if (isServerLost(connection))
+        connection.close();
+    QSqlQuery query(connection);
+    QElapsedTimer running;
+    running.start();
     const bool succeeded = run(query, expand(statement, values), alwaysPrepare);
     if (!succeeded) {
         ++failures;
         const QSqlError error = query.lastError();
+        noteFailureAfter(connection, error, running.elapsed());
         Transaction::noteFailure(db, error);
         if (label) {
             qCritical().noquote() << label << (error.isValid() ? error.text() : "The connection is not open.")

@@ -1,0 +1,349 @@
+#include "clock.h"
+#include "httpclient.h"
+#include "tcprelay.h"
+#include "testdatabase.h"
+#include "testserver.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace {
+
+constexpr char loginForm[] = "name=\"loginPwd\"";
+/// What docs/operation.md promises for a page, from the moment that its database stops answering.
+constexpr qint64 pageBoundMs = 20000;
+
+QByteArray logIn(HttpClient &client, const QByteArray &form, const QByteArray &prefix = {})
+{
+    const HttpAnswer answer = client.post(prefix + "/tovik/login", form);
+    return "Cookie: lng=SK; token=" + answer.cookie("token");
+}
+
+/// A page as one reader saw it, in milliseconds of the test's timer.
+struct Visit
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    int status = 0;
+};
+
+/// An employee of the demo firm who reads pages one after the other on a thread of his own.
+class Reader
+{
+public:
+    Reader(quint16 port, int personalNumber, const QElapsedTimer &timer)
+        : thread([=, &timer] { run(port, personalNumber, timer); })
+    {}
+    ~Reader() { stop(); }
+    Q_DISABLE_COPY_MOVE(Reader)
+
+    void stop()
+    {
+        stopping = true;
+        if (thread.joinable())
+            thread.join();
+    }
+
+    std::atomic<int> served = 0;
+    QVector<Visit> visits; ///< to be read after stop()
+
+private:
+    void run(quint16 port, int number, const QElapsedTimer &timer)
+    {
+        HttpClient client(port);
+        const QByteArray login = logIn(client, "wasLogin=ok&loginPwd=demo&loginID=" + QByteArray::number(number));
+        const QByteArrayList pages = {"/tovik", "/tovik/requests", "/tovik/attendance"};
+        for (int i = 0; !stopping; ++i) {
+            Visit visit;
+            visit.start = timer.elapsed();
+            visit.status = HttpClient(port).get(pages[i % pages.size()], {login}).status;
+            visit.end = timer.elapsed();
+            visits.append(visit);
+            ++served;
+        }
+    }
+
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
+
+/// While it lives, it kills every connection to a database but the test's own, one after the other, on a thread of
+/// its own.
+class ConnectionKiller
+{
+public:
+    ConnectionKiller(const TestDatabase &db, uint spared)
+        : thread([this, &db, spared] { run(db, spared); })
+    {}
+    ~ConnectionKiller()
+    {
+        stopping = true;
+        thread.join();
+        QSqlDatabase::removeDatabase("killer");
+    }
+    Q_DISABLE_COPY_MOVE(ConnectionKiller)
+
+    std::atomic<int> kills = 0;
+
+private:
+    void run(const TestDatabase &db, uint spared)
+    {
+        QSqlDatabase own = QSqlDatabase::cloneDatabase(db.connection(), "killer");
+        own.open();
+        QSqlQuery query(own);
+        while (!stopping) {
+            query.exec(QString("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = '%1' AND ID NOT IN (%2, "
+                               "CONNECTION_ID())")
+                           .arg(db.name())
+                           .arg(spared));
+            QList<uint> ids;
+            while (query.next())
+                ids.append(query.value(0).toUInt());
+            for (const uint id : ids)
+                kills += QSqlQuery(own).exec(QString("KILL CONNECTION %1").arg(id));
+            // Now and then, so that some decisions get through and others are cut off at any of their statements.
+            std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(5, 40)));
+        }
+    }
+
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
+
+/// What an answer must not say when its database fails.
+QString misnamedFailure(const HttpAnswer &answer)
+{
+    if (answer.status == 0)
+        return "no answer";
+    if (answer.body.contains("nebola nájdená"))
+        return "not found";
+    if (answer.body.contains("uzavretá"))
+        return "closed";
+    if (answer.body.contains("Nešpecifikovaná chyba"))
+        return "unspecified";
+    if (answer.status == 503 && !answer.body.contains("<title>Tovik Web - Chyba 503</title>"))
+        return "503 titled otherwise";
+    return {};
+}
+
+} // namespace
+
+/// The real server beside databases that are slow, stop answering, or lose their connections.
+class TestFaultyDatabases : public QObject
+{
+    Q_OBJECT
+
+    TestDatabase info{"infodb.sql"};
+    TestDatabase tenant{"schema.sql", "zir_"};
+    QByteArray prefix = '/' + tenant.name().toUtf8().replace('_', '/');
+
+    /// The info database's own account, so that its connections can be told from the tenant's.
+    QString infoUser() const { return info.name(); }
+
+    QVariantMap infoSettings(quint16 port) const
+    {
+        QVariantMap settings = TestServer::databaseSettings("InfoDB", info);
+        settings["InfoDB/user"] = infoUser();
+        settings["InfoDB/pass"] = "x";
+        settings["InfoDB/port"] = port;
+        return settings;
+    }
+
+    int infoConnections() const
+    {
+        return info
+            .value("SELECT TOTAL_CONNECTIONS FROM information_schema.USER_STATISTICS WHERE USER = ?", {infoUser()})
+            .toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        info.exec(QString("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY 'x'").arg(infoUser()));
+        info.exec(QString("GRANT ALL ON %1.* TO '%2'@'127.0.0.1'").arg(info.name(), infoUser()));
+        info.exec("SET GLOBAL userstat = 1");
+        tenant.exec("INSERT INTO people (uid, pid, surname, authstr) VALUES (1, 42, 'Nagy', PASSWORD('secret'))");
+        info.insert("schemas", {{"name", tenant.name()},
+                                {"user", tenant.connection().userName()},
+                                {"pass", tenant.connection().password().toUtf8().toBase64()},
+                                {"token", "acme"}});
+    }
+
+    void cleanupTestCase() { info.exec(QString("DROP USER '%1'@'127.0.0.1'").arg(infoUser())); }
+
+    void findsEveryTenantWhileTheInfoDatabaseIsSlow()
+    {
+        TcpRelay relay(quint16(info.connection().port()));
+        relay.setConnectDelay(80);
+        QVariantMap settings = infoSettings(relay.port());
+        settings["HTTP/workers"] = 8;
+        const TestServer server(tenant, settings);
+
+        for (int round = 0; round < 3; ++round) {
+            std::vector<std::future<HttpAnswer>> visits;
+            for (int i = 0; i < 12; ++i) {
+                visits.push_back(std::async(std::launch::async, [&] {
+                    return HttpClient(server.port()).get(prefix + "/tovik", {"Cookie: lng=SK"});
+                }));
+            }
+            for (std::future<HttpAnswer> &visit : visits) {
+                const HttpAnswer page = visit.get();
+                QCOMPARE(page.status, 200);
+                QVERIFY(page.body.contains(loginForm));
+            }
+        }
+    }
+
+    void aWorkerKeepsItsConnectionToTheInfoDatabase()
+    {
+        QVariantMap settings = infoSettings(quint16(info.connection().port()));
+        settings["HTTP/workers"] = 1;
+        const TestServer server(tenant, settings);
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client, "wasLogin=ok&loginID=42&loginPwd=secret", prefix);
+        QVERIFY(client.get(prefix + "/tovik", {login}).body.contains("Nagy"));
+
+        const int before = infoConnections();
+        for (int page = 0; page < 5; ++page) {
+            QVERIFY(client.get(prefix + "/tovik", {login}).body.contains("Nagy"));
+            QVERIFY(client.get(prefix + "/tovik", {"Cookie: lng=SK"}).body.contains(loginForm));
+        }
+        QCOMPARE(infoConnections(), before);
+
+        // A tenant that is added meanwhile counts at once.
+        const TestDatabase other("schema.sql", "zir_");
+        const QByteArray otherPrefix = '/' + other.name().toUtf8().replace('_', '/');
+        QCOMPARE(client.get(otherPrefix + "/tovik", {"Cookie: lng=SK"}).status, 404);
+        info.insert("schemas", {{"name", other.name()},
+                                {"user", other.connection().userName()},
+                                {"pass", other.connection().password().toUtf8().toBase64()},
+                                {"token", "beta"}});
+        QVERIFY(client.get(otherPrefix + "/tovik", {"Cookie: lng=SK"}).body.contains(loginForm));
+    }
+
+    void endsEveryPageInTimeWhileTheDatabaseIsFrozen()
+    {
+        const TestDatabase db;
+        db.loadDemo();
+        TcpRelay relay(quint16(db.connection().port()));
+        QVariantMap settings = TestServer::databaseSettings("DB", db);
+        settings["DB/port"] = relay.port();
+        const TestServer server(db, settings);
+
+        QElapsedTimer timer;
+        timer.start();
+        std::list<Reader> readers;
+        for (int i = 1; i <= 6; ++i)
+            readers.emplace_back(server.port(), 1000 + i, timer);
+        QVERIFY(QTest::qWaitFor([&] {
+            return std::all_of(readers.begin(), readers.end(), [](const Reader &reader) { return reader.served > 3; });
+        }));
+
+        // Longer than a page may wait, so that every page that waits for it runs into its bound.
+        relay.beginOutage(TcpRelay::Outage::Frozen);
+        const qint64 frozen = timer.elapsed();
+        QTest::qWait(int(pageBoundMs) + 3000);
+        relay.endOutage();
+        const qint64 thawed = timer.elapsed();
+        QTest::qWait(8000);
+        for (Reader &reader : readers)
+            reader.stop();
+
+        for (const Reader &reader : readers) {
+            bool servedAgain = false;
+            for (const Visit &visit : reader.visits) {
+                const qint64 waited = visit.end - std::max(visit.start, frozen);
+                QVERIFY2(visit.end < frozen || waited <= pageBoundMs,
+                         qPrintable(QString("a page waited %1 ms").arg(waited)));
+                QVERIFY2(visit.status == 200 || visit.status == 503, qPrintable(QString::number(visit.status)));
+                if (visit.start > frozen && visit.end < thawed)
+                    QCOMPARE(visit.status, 503);
+                servedAgain = visit.start > thawed && visit.status == 200;
+            }
+            QVERIFY(servedAgain);
+        }
+    }
+
+    void namesTheDatabaseWhenItsConnectionsAreKilledDuringDecisions()
+    {
+        const TestDatabase db;
+        db.loadDemo();
+        const TestServer server(db);
+
+        // Four employees file four requests each, on working days that are no holidays.
+        QList<QDate> days;
+        for (QDate day = Clock::today().addDays(2); days.size() < 4; day = day.addDays(1)) {
+            if (day.dayOfWeek() <= 5
+                && db.count("holidays", QString("`date` = UNIX_TIMESTAMP('%1')").arg(day.toString(Qt::ISODate))) == 0)
+                days.append(day);
+        }
+        for (int number = 1001; number <= 1004; ++number) {
+            HttpClient client(server.port());
+            const QByteArray login = logIn(client, "wasLogin=ok&loginPwd=demo&loginID=" + QByteArray::number(number));
+            for (const QDate &day : qAsConst(days)) {
+                const QByteArray form =
+                    "formName=requestForm&iid=4&segment=2&timeFrom=08:00&timeTo=09:00&reason=x&day2="
+                    + day.toString(Qt::ISODate).toUtf8();
+                QCOMPARE(client.post("/tovik/requests/add", form, {login}).status, 302);
+            }
+        }
+        QList<uint> requests;
+        for (const QString &rid : db.rows("SELECT rid FROM requests WHERE status = 'N' AND reason = 'x' ORDER BY rid"))
+            requests.append(rid.toUInt());
+        QCOMPARE(requests.size(), 16);
+
+        const auto approve = [&](HttpClient &client, const QByteArray &login, uint rid) {
+            const QByteArray id = QByteArray::number(rid);
+            const QByteArray form =
+                "formName=requestStatForm&status=A&statement=&url=/tovik/requests/" + id + "&rid=" + id;
+            const HttpAnswer decided = client.post("/tovik/requests/" + id + "/a", form, {login});
+            const HttpAnswer detail = client.get("/tovik/requests/" + id, {login});
+            const QString decisionFault = misnamedFailure(decided);
+            return decisionFault.isEmpty() ? misnamedFailure(detail) : decisionFault;
+        };
+        HttpClient first(server.port());
+        const QByteArray firstLogin = logIn(first, "wasLogin=ok&loginID=manager&loginPwd=demo");
+        QCOMPARE(approve(first, firstLogin, requests.takeFirst()), "");
+        QVERIFY(db.count("atten_data", "request IS NOT NULL") > 0);
+
+        QByteArrayList logins;
+        for (int share = 0; share < 3; ++share)
+            logins.append(logIn(first, "wasLogin=ok&loginID=manager&loginPwd=demo"));
+        QStringList faults;
+        {
+            const ConnectionKiller killer(db, db.value("SELECT CONNECTION_ID()").toUInt());
+            std::vector<std::future<QStringList>> deciders;
+            for (int share = 0; share < 3; ++share) {
+                deciders.push_back(std::async(std::launch::async, [&, share] {
+                    HttpClient client(server.port());
+                    const QByteArray login = logins[share];
+                    QStringList found;
+                    for (int i = share; i < requests.size(); i += 3) {
+                        if (const QString fault = approve(client, login, requests[i]); !fault.isEmpty())
+                            found.append(QString("%1: %2").arg(requests[i]).arg(fault));
+                    }
+                    return found;
+                }));
+            }
+            for (std::future<QStringList> &decider : deciders)
+                faults += decider.get();
+            QVERIFY(killer.kills > 0);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+        // A request and its absences are written together or not at all.
+        const QStringList parted = db.rows(
+            "SELECT r.rid, r.status, COUNT(a.id) FROM requests r LEFT JOIN atten_data a ON "
+            "a.request = r.rid WHERE r.reason = 'x' GROUP BY r.rid HAVING (r.status = 'A') != (COUNT(a.id) > 0)");
+        QCOMPARE(parted, QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFaultyDatabases)
+#include "tst_faultydatabases.moc"
