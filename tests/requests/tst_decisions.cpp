@@ -334,26 +334,25 @@ private slots:
 
     void aRequestsAbsenceGivesWayOnlyToItsOwnEdit_data()
     {
-        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("variant");
         QTest::addColumn<int>("iid");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("kept");
         // The start is the request's, and the request goes with all of its absences.
-        QTest::newRow("a record at the absence's start")
-            << false << int(Sickness)
-            << "danger: Prerušenie sa nepodarilo vytvoriť - v rovnakom čase začína neprítomnosť žiadanky #%1, ktorú je "
-               "možné upraviť, alebo žiadanku stornovať"
-            << QStringList{};
-        QTest::newRow("the absence's type changed") << true << int(Sickness) << "info: Prerušenie bolo aktualizované"
+        const QString refused = "danger: Prerušenie sa nepodarilo vytvoriť - v rovnakom čase začína neprítomnosť "
+                                "žiadanky #%1, ktorú je možné upraviť, alebo žiadanku stornovať";
+        QTest::newRow("a record at the absence's start") << "range" << int(Sickness) << refused << QStringList{};
+        QTest::newRow("a whole day at the absence's start") << "all day" << int(Leave) << refused << QStringList{};
+        QTest::newRow("the absence's type changed") << "edit" << int(Sickness) << "info: Prerušenie bolo aktualizované"
                                                     << QStringList{"03-21 08:15 27000|3|NULL"};
         // Saved as it was, it stays the request's, and goes with it.
         QTest::newRow("the absence's type kept")
-            << true << int(Leave) << "danger: Prerušenie sa nepodarilo aktualizovať" << QStringList{};
+            << "edit" << int(Leave) << "danger: Prerušenie sa nepodarilo aktualizovať" << QStringList{};
     }
 
     void aRequestsAbsenceGivesWayOnlyToItsOwnEdit()
     {
-        QFETCH(bool, edit);
+        QFETCH(QString, variant);
         QFETCH(int, iid);
         QFETCH(QString, message);
         QFETCH(QStringList, kept);
@@ -364,9 +363,16 @@ private slots:
         const QString detail = "/tovik/attendance/detail/" + QString::number(at("2024-03-21"));
         QVariantMap form{{"formName", "interForm"}, {"url", detail}, {"uid", 7}, {"adrId", 0}, {"allDay", 0}};
         form.insert({{"day", at("2024-03-21")}, {"iid", iid}, {"time1", "08:15"}, {"time2", "10:00"}});
-        if (edit)
+        if (variant == "edit")
             form["adrId"] = db.value("SELECT id FROM atten_data WHERE `from` = ?", {at("2024-03-21 08:15")});
-        QCOMPARE(boss.post(detail + "/add/ad", form).messages().value(0), message.arg(rid, 4, 10, QChar('0')));
+        // A whole day by the form starts at the shift's fixed entry.
+        if (variant == "all day") {
+            form.insert({{"allDay", 1}, {"shift", "1_0"}});
+            db.exec("UPDATE atten_data SET `from` = ? WHERE `from` = ?",
+                    {at("2024-03-21 08:00"), at("2024-03-21 08:15")});
+        }
+        QCOMPARE(boss.post(detail + (variant == "all day" ? "/add/adf" : "/add/ad"), form).messages().value(0),
+                 message.arg(rid, 4, 10, QChar('0')));
 
         QCOMPARE(decide(boss, rid, "S").messages().value(0), "info: Žiadanka bola stornovaná");
         QCOMPARE(datedRows(db,
