@@ -29,6 +29,7 @@ bool saveOrder(const Sql &sql, int orderableId, uint uid, int quantity, const QS
 } // namespace
 
 /// Sets the pieces that the person in view has ordered; 0 deletes the order, also of an item that is no longer offered.
+/// An item is offered as the page offers it: on a day up to the last that the page shows, in a branch of the person.
 int WebWorker::dbAddUpdateDeleteOrder(int orderableId, int quantity)
 {
     const Sql sql(database, "WebWorker::dbAddUpdateDeleteOrder() - SQL ERROR:");
@@ -38,7 +39,8 @@ int WebWorker::dbAddUpdateDeleteOrder(int orderableId, int quantity)
                 "FROM cat_orderables o JOIN cat_foods f ON f.foodID = o.foodID "
                 "JOIN cat_suppliers s ON s.supplierID = f.supplierID WHERE o.orderableID = ? LIMIT 1",
                 uid, orderableId);
-    if (item.isEmpty() || quantity < 0 || (quantity > 0 && (uid == 0 || !item["offered"].toBool())))
+    const bool shown = item["date"].toDate() <= Clock::today().addDays(lastCateringDayOffset());
+    if (item.isEmpty() || quantity < 0 || (quantity > 0 && (uid == 0 || !item["offered"].toBool() || !shown)))
         return OrderResult::Failed;
     if (!loginData.isAdmin
         && !canOrderFood(item["supplierID"].toInt(), item["date"].toDate(), item["daysto"].toInt(),

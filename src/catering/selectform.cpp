@@ -2,6 +2,18 @@
 #include "combomodelpeople.h"
 #include "webworker.h"
 
+namespace {
+
+/// The login's own branches, after the row of none.
+void loadBranches(ComboModelBranches &branches, const QSqlDatabase &db, const LoginData &login)
+{
+    branches.setDB(db);
+    branches.setFilterLoginData(login);
+    branches.refresh();
+}
+
+} // namespace
+
 /// The administrator's choice of a branch and a person. A new branch brings its first person into view.
 bool WebWorker::processSelectForm(const QVariantMap &post)
 {
@@ -10,13 +22,21 @@ bool WebWorker::processSelectForm(const QVariantMap &post)
 
     if (const uint chosen = post.value("personUid").toUInt(); chosen != 0 && checkCurAdminUid(chosen, false))
         uid = chosen;
-    if (const uint chosen = post.value("branchId").toUInt(); chosen != branchId) {
+    if (const uint chosen = post.value("branchId").toUInt(); chosen != branchId && mayChooseBranch(chosen)) {
         chooseBranch(chosen);
         uid = peopleModel->uidAt(0);
     }
     setCookie("personUid", uid);
     loadPersonInView();
     return true;
+}
+
+/// Only a branch that the select offers.
+bool WebWorker::mayChooseBranch(uint bid) const
+{
+    ComboModelBranches branches;
+    loadBranches(branches, database, loginData);
+    return bid == 0 || branches.indexByBranchID(bid) >= 0;
 }
 
 void WebWorker::chooseBranch(uint bid)
@@ -29,9 +49,7 @@ void WebWorker::chooseBranch(uint bid)
 Markup WebWorker::htmlCateringSelectForm(int dayOffset)
 {
     ComboModelBranches branches;
-    branches.setDB(database);
-    branches.setFilterLoginData(loginData);
-    branches.refresh();
+    loadBranches(branches, database, loginData);
     // Without branches there would be no way to lift the filter.
     if (branches.rowCount() == 1 && branchId != 0)
         chooseBranch(0);

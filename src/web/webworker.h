@@ -513,6 +513,7 @@ public:
 
     // catering/selectform.cpp
     bool processSelectForm(const QVariantMap &post);
+    bool mayChooseBranch(uint bid) const;
     void chooseBranch(uint bid);
     Markup htmlCateringSelectForm(int dayOffset);
 

@@ -187,16 +187,21 @@ private slots:
         site.offer(1, Canteen::Soup);
         site.offer(2, Canteen::Soup, {{"locked", 0}});
         site.offer(3, Canteen::Soup, {{"bid", Canteen::Plant}});
-        const QVariantMap forms[] = {
-            {{"1", "2147483648"}}, {{"1", "99999999999"}}, {{"1", 1}, {"2", 1}}, {{"3", 1}}, {{"1", 1}, {"99", 1}}};
+        site.offer(4, Canteen::Soup, {{"date", "2024-03-26"}}); // a day after the last of the two shown weeks
+        const QVariantMap forms[] = {{{"1", "2147483648"}}, {{"1", "99999999999"}},
+                                     {{"1", 1}, {"2", 1}},  {{"3", 1}},
+                                     {{"1", 1}, {"99", 1}}, {{"4", 1}}};
         for (const QVariantMap &form : forms) {
             QCOMPARE(order(site.employee(7), form).value(0), savingFailed);
             QCOMPARE(site.orders(), QStringList());
         }
 
+        site.db.exec("UPDATE cat_orderables SET `date` = '2024-03-25' WHERE orderableID = 4");
+        QCOMPARE(order(site.employee(7), {{"4", 1}}), QStringList(saved));
         site.addOrder(2, 7);
         site.addOrder(3, 7);
-        QCOMPARE(order(site.employee(7), {{"2", 1}, {"3", 1}}, "delete"), QStringList(deleted));
+        site.db.exec("UPDATE cat_orderables SET `date` = '2024-03-26' WHERE orderableID = 4");
+        QCOMPARE(order(site.employee(7), {{"2", 1}, {"3", 1}, {"4", 1}}, "delete"), QStringList(deleted));
         QCOMPARE(site.orders(), QStringList());
     }
 

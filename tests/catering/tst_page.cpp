@@ -134,6 +134,16 @@ private slots:
         QCOMPARE(site.orders(), QStringList("1|8|1"));
     }
 
+    void keepsTheBranchWhenOneThatIsNotOfferedIsPosted()
+    {
+        site.addAdmin(2, {7, 8});
+        site.db.exec("INSERT INTO bradm (aid, bid) VALUES (2, 2)");
+        Visitor admin = site.admin(2);
+        const Response page = select(admin, Canteen::Office, 8);
+        QCOMPARE(heading(page), "Eva Nagy8 - 13. 03. 2024");
+        QCOMPARE(page.captures("<option value=\"(\\d+)\" selected"), QStringList({"0", "8"}));
+    }
+
     void namesTheBranchesInTheAdministratorsLanguage_data()
     {
         QTest::addColumn<QString>("language");
