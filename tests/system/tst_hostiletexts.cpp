@@ -98,6 +98,23 @@ private slots:
             QVERIFY2(walk.columns.contains(column), qPrintable(column));
     }
 
+    /// A section that the router does not know shows the site's default page, and one that a route does not know the
+    /// 404 box. The supervisor may see every page, so that either of them means a route that was forgotten.
+    void answersEveryVisitWithItsPage()
+    {
+        DemoSite site;
+        Visitor supervisor = site.supervisor();
+        QStringList unanswered;
+        for (const Visit &visit : allVisits()) {
+            if (visit.path.contains("/tovik/log"))
+                continue;
+            const Response answer = DemoSite::send(supervisor, site.fill(visit, DemoSite::Employee));
+            if (answer.errorBox() == 404 || answer.contains("Tovik Web is alive!"))
+                unanswered.append(visit.name());
+        }
+        QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(", ")));
+    }
+
     /// A new page or form is to be added to visits.h, so that the other tests of this folder try it too.
     void meetsNoLinkOrFieldThatTheVisitsLack()
     {
