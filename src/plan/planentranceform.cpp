@@ -15,6 +15,8 @@
 
 #include <QDebug>
 
+#include <limits>
+
 /// What one all-day interruption on many cells comes to.
 struct AllDayWrite
 {
@@ -137,8 +139,15 @@ bool WebWorker::processPlanEntranceForm(const QVariantMap &post)
         return false;
     }
 
-    const int changed = dbMakeAllDayInter(post.value("gid").toUInt(), post.value("iid").toUInt(),
-                                          quint8(post.value("shift").toUInt()), post.value("days").toString());
+    // The dialog offers shifts 1 to 255, and none (0) where the group's shift select is disabled; a larger number
+    // would otherwise be cut to another shift.
+    const uint shift = post.value("shift").toUInt();
+    const bool isShift = shift <= std::numeric_limits<quint8>::max();
+    if (!isShift)
+        qWarning("processPlanEntranceForm() - %u is no shift", shift);
+    const int changed = isShift ? dbMakeAllDayInter(post.value("gid").toUInt(), post.value("iid").toUInt(),
+                                                    quint8(shift), post.value("days").toString())
+                                : 0;
     reportPlanWrite(changed, tr("Prerušenie bolo naplánované"), tr("Naplánovanie prerušenia zlyhalo!"));
     return false;
 }

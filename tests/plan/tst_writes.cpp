@@ -329,6 +329,7 @@ private slots:
         QTest::newRow("only shift, reference fund") << 0 << Map{} << office << 1 << "7 15. 09:30 300";
         QTest::newRow("day off") << 2 << Map{{"fond", 0}} << plant << 1 << "7 15. shift 1 fund 0 8-16";
         QTest::newRow("unknown shift") << 2 << Map{} << plant << 3 << "";
+        QTest::newRow("shift 257, which is no shift 1") << 2 << Map{} << plant << 257 << "";
     }
 
     void placesTheInterruptionInTheDay()
