@@ -246,9 +246,19 @@ private slots:
         }));
 
         // Longer than a page may wait, so that every page that waits for it runs into its bound.
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client, "wasLogin=ok&loginPwd=demo&loginID=1007");
         relay.beginOutage(TcpRelay::Outage::Frozen);
         const qint64 frozen = timer.elapsed();
-        QTest::qWait(int(pageBoundMs) + 3000);
+        // The site's own files need no database.
+        for (const QByteArray &cookie : {login, QByteArray("Cookie: lng=SK")}) {
+            QTest::qWait(3000);
+            QElapsedTimer fetching;
+            fetching.start();
+            QCOMPARE(HttpClient(server.port()).get("/tovik/files/style.css", {cookie}).status, 200);
+            QVERIFY2(fetching.elapsed() < 1000, qPrintable(QString::number(fetching.elapsed())));
+        }
+        QTest::qWait(int(pageBoundMs) - 3000);
         relay.endOutage();
         const qint64 thawed = timer.elapsed();
         QTest::qWait(8000);
