@@ -46,6 +46,9 @@ QByteArray WebWorker::renderPage(const quint16 &code, const QString &phrase)
         trace(2, "%s: %s", qUtf8Printable(header.key()), value.startsWith("token=") ? "*****" : qUtf8Printable(value));
     }
 
+    // A page that reports an error says which, as its status does.
+    if (code >= 400)
+        setPageData(PagePart::Title, tr("Chyba %1").arg(code));
     const Markup title = pageData.value(PagePart::Title);
     const Markup page = tplFill(
         "page.html",
@@ -86,7 +89,6 @@ QByteArray WebWorker::renderErrorPage(const quint16 &code, const QString &phrase
 /// status tells a proxy or a monitor that the site is out of order for the time being.
 QByteArray WebWorker::renderDatabaseFailure()
 {
-    setPageData(PagePart::Title, tr("Chyba %1").arg(unavailable));
     setPageData(PagePart::Body,
                 messages.isEmpty() ? htmlRefusal(unavailable, errorText(unavailable)) : htmlErrorPage(unavailable));
     return renderPage(unavailable, unavailablePhrase);
@@ -97,7 +99,6 @@ Markup WebWorker::htmlDatabaseFailure()
 {
     statusCode = unavailable;
     statusText = unavailablePhrase;
-    setPageData(PagePart::Title, tr("Chyba %1").arg(unavailable));
     return htmlRefusal(unavailable, errorText(unavailable));
 }
 

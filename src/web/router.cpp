@@ -99,10 +99,8 @@ QByteArray WebWorker::serve(HttpRequest &request)
     if (!loginData.isValid()) {
         showLoginPage(request);
         // Nobody can log in until the database is back, and a proxy or a monitor should know it.
-        if (!database.isOpen()) {
-            setPageData(PagePart::Title, tr("Chyba %1").arg(unavailable));
+        if (!database.isOpen())
             return renderPage(unavailable, unavailablePhrase);
-        }
     } else if (const DirectAnswer answer = serveUser(request)) {
         return *answer;
     } else if (!database.isOpen()) {

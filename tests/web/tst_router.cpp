@@ -79,6 +79,9 @@ private slots:
         const Response page = site.employee(7).get(path);
         QTEST(page.status, "status");
         QVERIFY2(page.text().contains(text), qPrintable(page.text()));
+        if (page.status != 200)
+            QCOMPARE(page.captures("<title>(.*?)</title>"),
+                     QStringList{QString("Tovik Web - Chyba %1").arg(page.status)});
     }
 
     void menuFollowsTheKindOfLoginAndThePath()
