@@ -37,26 +37,63 @@ Site::Site(int people)
         pagesOfLogins.push_back(measuredPages(firm, uidOfLogin(login)));
 }
 
-Cost Site::cost(size_t page) const
+/// The samples of one page on one site.
+class Site::Samples
 {
-    Reader reader(server.port(), uidOfLogin(0));
-    const auto read = [&](Reader::Encoding encoding) { return reader.read(pages()[page], encoding); };
-    read(Reader::Plain);
-    BareClient bare(firm.db, [&] { read(Reader::Plain); });
-    const qint64 bytes = reader.lastBytes();
-    read(Reader::Gzip);
-    const qint64 compressedBytes = reader.lastBytes();
+public:
+    Samples(const Site &site, size_t page)
+        : page(site.pages()[page])
+        , reader(site.server.port(), uidOfLogin(0))
+    {
+        read(Reader::Plain);
+        bare = std::make_unique<BareClient>(site.firm.db, [this] { read(Reader::Plain); });
+        bytes = reader.lastBytes();
+        read(Reader::Gzip);
+        compressedBytes = reader.lastBytes();
+    }
 
+    void take()
+    {
+        pageTimes.push_back(read(Reader::Plain));
+        compressedTimes.push_back(read(Reader::Gzip));
+        bareTimes.push_back(bare->replay());
+    }
+
+    size_t size() const { return pageTimes.size(); }
+
+    Cost cost() const
+    {
+        return {median(pageTimes), median(compressedTimes), median(bareTimes), bare->statements().size(), bytes,
+                compressedBytes};
+    }
+
+private:
+    double read(Reader::Encoding encoding) { return reader.read(page, encoding); }
+
+    const Page &page;
+    Reader reader;
+    std::unique_ptr<BareClient> bare;
+    qint64 bytes = 0;
+    qint64 compressedBytes = 0;
     std::vector<double> pageTimes;
     std::vector<double> compressedTimes;
     std::vector<double> bareTimes;
-    for (const Stopwatch spent; spent.milliseconds() < costMilliseconds || pageTimes.size() < fewestSamples;) {
-        pageTimes.push_back(read(Reader::Plain));
-        compressedTimes.push_back(read(Reader::Gzip));
-        bareTimes.push_back(bare.replay());
+};
+
+std::vector<Cost> Site::costs(const std::vector<const Site *> &sites, size_t page)
+{
+    std::vector<std::unique_ptr<Samples>> samples;
+    for (const Site *site : sites)
+        samples.push_back(std::make_unique<Samples>(*site, page));
+    const double duration = costMilliseconds * double(sites.size());
+    for (const Stopwatch spent; spent.milliseconds() < duration || samples.front()->size() < fewestSamples;) {
+        for (const auto &site : samples)
+            site->take();
     }
-    return {median(pageTimes), median(compressedTimes), median(bareTimes), bare.statements().size(), bytes,
-            compressedBytes};
+    std::vector<Cost> costs;
+    for (const auto &site : samples)
+        costs.push_back(site->cost());
+    return costs;
 }
 
 double Site::pagesPerSecond(size_t page) const

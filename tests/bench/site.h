@@ -30,8 +30,9 @@ public:
 
     const std::vector<Page> &pages() const { return pagesOfLogins.front(); }
 
-    /// The page, the compressed page and the bare client take turns, so that a busy machine slows them alike.
-    Cost cost(size_t page) const;
+    /// The page's cost on each site. The sites take turns sample by sample, and in each the page, the compressed page
+    /// and the bare client, so that a busy machine slows them all alike.
+    static std::vector<Cost> costs(const std::vector<const Site *> &sites, size_t page);
     /// With all logins asking at once.
     double pagesPerSecond(size_t page) const;
     /// Has the logins ask for so many pages in all, each page by its share.
@@ -44,6 +45,8 @@ public:
     QStringList complaints() const;
 
 private:
+    class Samples;
+
     /// Runs the visit for each login on a thread of its own, and gives the sum of the results.
     double onAllLogins(const std::function<double(Reader &, const std::vector<Page> &)> &visit) const;
     double statusValue(const QString &name) const;
