@@ -34,12 +34,14 @@ void raiseDescriptorLimit()
     }
 }
 
-/// Left to itself, the allocator lets each worker keep the memory of the largest page that it has ever built.
+/// Left to itself, the allocator lets each worker keep the memory of the largest page that it has ever built. Each
+/// worker allocates from an arena of its own, whose free memory at the top goes back only beyond the trim threshold.
 void returnLargeBlocks()
 {
     constexpr int largeBlock = 8 * 1024 * 1024;
+    constexpr int keptFree = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
+    mallopt(M_TRIM_THRESHOLD, keptFree);
 }
 
 const char *kindName(QtMsgType type)

@@ -8,8 +8,10 @@
 
 namespace {
 
-/// From this size on, what the plugin has built from a body is worth giving back to the system at once.
+/// From this size on, what the plugin has built from a body, or for an answer, is worth giving back to the system at
+/// once.
 constexpr int largeBody = 1024 * 1024;
+constexpr int largeAnswer = 1024 * 1024;
 
 } // namespace
 
@@ -34,8 +36,8 @@ void WorkerThread::serve(const IncomingRequest &request, const HttpReply &reply)
     QMetaObject::invokeMethod(static_cast<QObject *>(worker), [this, request = request, reply]() mutable {
         const QByteArray raw = answer(request);
         // The allocator would keep the freed pieces for this thread, and each worker would hold on to the largest
-        // form that it has ever read.
-        if (std::exchange(request, {}).body.size() >= largeBody)
+        // form that it has ever read, and the memory of the largest page that it has ever built.
+        if (std::exchange(request, {}).body.size() >= largeBody || raw.size() >= largeAnswer)
             malloc_trim(0);
         --pending;
         reply(raw);

@@ -74,6 +74,12 @@ qint64 peakMemory(qint64 pid)
     return -1;
 }
 
+/// The header line of a login's further requests.
+QByteArray logIn(HttpClient &client)
+{
+    return "Cookie: token=" + client.post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret").cookie("token");
+}
+
 /// Lets this process open as many connections as its hard limit allows.
 int raiseOwnFileLimit()
 {
@@ -92,6 +98,11 @@ class TestHostileTraffic : public QObject
     Q_OBJECT
 
     TestDatabase db;
+
+    void addEmployee() const
+    {
+        db.exec("INSERT IGNORE INTO people (uid, pid, surname, authstr) VALUES (1, 42, 'Nagy', PASSWORD('secret'))");
+    }
 
 private slots:
     void givesBackTheMemoryOfLargeForms_data()
@@ -121,6 +132,48 @@ private slots:
         QSKIP("The sanitizer's allocator holds freed memory back on purpose");
 #endif
         QVERIFY2(after - before < 100 * megabyte, qPrintable(QString::number(after / megabyte)));
+    }
+
+    /// Each worker takes its memory from an arena of its own, which would keep what lies free at its top.
+    void givesBackTheMemoryOfLargePages()
+    {
+        addEmployee();
+        const QVariant iid = db.insert("inters", {{"name", "Vacation"}});
+        db.exec("INSERT INTO requests (uid, iid, status, `from`, `to`, reason) "
+                "SELECT 1, ?, 'N', seq * 86400, seq * 86400 + 3600, REPEAT('x', 300) FROM seq_1_to_6000",
+                {iid});
+        constexpr int workers = 8;
+        const TestServer server(db, {{"HTTP/workers", workers}});
+        // Each login has its own worker, and reads its requests there once the server has served them all a page.
+        std::vector<std::promise<void>> ready(workers);
+        std::promise<void> go;
+        const std::shared_future<void> started = go.get_future().share();
+        std::vector<std::future<int>> reads;
+        for (int i = 0; i < workers; ++i) {
+            reads.push_back(std::async(std::launch::async, [&, i, start = started] {
+                HttpClient client(server.port());
+                const QByteArray login = logIn(client);
+                client.get("/tovik", {login});
+                ready[size_t(i)].set_value();
+                start.wait();
+                int size = 0;
+                for (int round = 0; round < 3; ++round)
+                    size = client.get("/tovik/requests", {login}).body.size();
+                return size;
+            }));
+        }
+        for (std::promise<void> &login : ready)
+            login.get_future().wait();
+        const qint64 before = residentMemory(server.processId());
+        go.set_value();
+        for (std::future<int> &read : reads)
+            QVERIFY2(read.get() > 2 * megabyte, "the list is too short");
+        const qint64 after = residentMemory(server.processId());
+        qInfo("%lld MB before, %lld MB after", before / megabyte, after / megabyte);
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("The sanitizer's allocator holds freed memory back on purpose");
+#endif
+        QVERIFY2(after - before < 30 * megabyte, qPrintable(QString::number(after / megabyte)));
     }
 
     void takesBodiesUpToTheirLimit()
@@ -161,7 +214,7 @@ private slots:
     /// for a page of a login of its own.
     void holdsFewBodiesThatWaitForTheWorkers()
     {
-        db.exec("INSERT INTO people (uid, pid, surname, authstr) VALUES (1, 42, 'Nagy', PASSWORD('secret'))");
+        addEmployee();
         constexpr int workers = 4;
         const TestServer server(db, {{"HTTP/workers", workers}, {"HTTP/maxBody", 16}});
         std::list<HttpClient> pages;
