@@ -110,10 +110,10 @@ Dispatcher::Dispatcher(const Config &config, const Plugin &plugin, Databases &da
         workers.push_back(std::make_unique<WorkerThread>(plugin, databases));
     fileLane = std::make_unique<WorkerThread>(plugin, databases);
     if (allowedHosts.isEmpty()) {
-        qWarning("Without [HTTP] allowedHosts, the server answers only for localhost, the loopback addresses and the "
-                 "address that it listens on, %s, unless a trusted proxy passes the request on; list the site's other "
-                 "names in allowedHosts",
-                 qUtf8Printable(config.address.toString()));
+        qInfo("Without [HTTP] allowedHosts, the server answers only for localhost, the loopback addresses and the "
+              "address at which a client reaches it (it listens on %s), unless a trusted proxy passes the request "
+              "on; list the site's other names in allowedHosts",
+              qUtf8Printable(config.address.toString()));
     }
 }
 
