@@ -10,7 +10,12 @@
 
 namespace {
 
-const QString connectionName = "bare";
+/// Each client has a connection of its own, since the firms of a run take turns.
+QString uniqueConnectionName()
+{
+    static int made = 0;
+    return QString("bare%1").arg(++made);
+}
 
 /// The statements, with their values, of the connection that ran most of them during the action. Another one can only
 /// be the heartbeat that the plugin sends by itself.
@@ -30,7 +35,8 @@ QStringList loggedStatements(const TestDatabase &db, const std::function<void()>
 } // namespace
 
 BareClient::BareClient(const TestDatabase &db, const std::function<void()> &action)
-    : connection(QSqlDatabase::cloneDatabase(db.connection(), connectionName))
+    : connectionName(uniqueConnectionName())
+    , connection(QSqlDatabase::cloneDatabase(db.connection(), connectionName))
 {
     // What the driver sends by itself on connecting must not count twice.
     const int ofDriver = loggedStatements(db, [this] { replay(); }).size();

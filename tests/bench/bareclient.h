@@ -23,6 +23,7 @@ public:
     double replay();
 
 private:
+    const QString connectionName;
     QSqlDatabase connection;
     QStringList learned;
 };
