@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -308,19 +309,27 @@ private slots:
             requests.append(rid.toUInt());
         QCOMPARE(requests.size(), 16);
 
+        // The decision is posted as its form showed the request, as a browser posts it.
         const auto approve = [&](HttpClient &client, const QByteArray &login, uint rid) {
             const QByteArray id = QByteArray::number(rid);
-            const QByteArray form =
-                "formName=requestStatForm&status=A&statement=&url=/tovik/requests/" + id + "&rid=" + id;
+            const HttpAnswer shownForm = client.get("/tovik/requests/" + id + "/a", {login});
+            const QRegularExpressionMatch shown =
+                QRegularExpression("name=\"shown\" value=\"([^\"]*)\"").match(QString::fromUtf8(shownForm.body));
+            const QByteArray form = "formName=requestStatForm&status=A&statement=&url=/tovik/requests/" + id
+                                    + "&rid=" + id + "&shown=" + shown.captured(1).toUtf8();
             const HttpAnswer decided = client.post("/tovik/requests/" + id + "/a", form, {login});
             const HttpAnswer detail = client.get("/tovik/requests/" + id, {login});
-            const QString decisionFault = misnamedFailure(decided);
-            return decisionFault.isEmpty() ? misnamedFailure(detail) : decisionFault;
+            for (const HttpAnswer *answer : {&shownForm, &decided, &detail}) {
+                if (const QString fault = misnamedFailure(*answer); !fault.isEmpty())
+                    return fault;
+            }
+            return QString();
         };
         HttpClient first(server.port());
         const QByteArray firstLogin = logIn(first, "wasLogin=ok&loginID=manager&loginPwd=demo");
-        QCOMPARE(approve(first, firstLogin, requests.takeFirst()), "");
-        QVERIFY(db.count("atten_data", "request IS NOT NULL") > 0);
+        const uint firstRequest = requests.takeFirst();
+        QCOMPARE(approve(first, firstLogin, firstRequest), "");
+        QVERIFY(db.count("atten_data", QString("request = %1").arg(firstRequest)) > 0);
 
         QByteArrayList logins;
         for (int share = 0; share < 3; ++share)
@@ -346,6 +355,8 @@ private slots:
             QVERIFY(killer.kills > 0);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        // Some of the approvals went through between the kills, so that the rows below have something to show.
+        QVERIFY(db.count("requests", "reason = 'x' AND status = 'A'") > 1);
 
         // A request and its absences are written together or not at all.
         const QStringList parted = db.rows(
