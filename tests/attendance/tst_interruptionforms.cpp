@@ -344,6 +344,36 @@ private slots:
         QTEST(answer.value(0).section(" - ", 0, 0), "message");
     }
 
+    void aRecordThatANewOneReplacesLeavesTheDay_data()
+    {
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a calculated day, a day left") << true << 100 << created[0];
+        QTest::newRow("a calculated day, a hundredth short") << true << 99 << notCreated[0];
+        QTest::newRow("a day to calculate, a day left") << false << 100 << created[0];
+        QTest::newRow("a day to calculate, a hundredth short") << false << 99 << notCreated[0];
+    }
+
+    /// A new whole day of leave takes the start of half a day written by hand, which then draws nothing.
+    void aRecordThatANewOneReplacesLeavesTheDay()
+    {
+        QFETCH(bool, calculated);
+        QFETCH(int, balance);
+        const uint fid = protectLeave(balance);
+        site.addRecord("2024-03-12 08:00", {{"iid", Site::Leave}, {"duration", hm(4)}, {"man", 1}});
+        if (calculated) {
+            site.db.insert("funds_move", {{"uid", 7}, {"fid", fid}, {"day", at("2024-03-12")}, {"value", -50}});
+            site.db.insert("funds_status", {{"uid", 7}, {"fid", fid}, {"month", 202403}, {"value", balance - 50}});
+        } else {
+            site.db.exec("UPDATE atten SET ok = -1 WHERE `date` = ?", {at("2024-03-12")});
+        }
+
+        const QStringList answer = save({{"time2", "16:00"}});
+        QTEST(answer.value(0).section(" - ", 0, 0), "message");
+        QCOMPARE(records(), QStringList{balance < 100 ? "12. 08:00|240|3|1|0" : "12. 08:00|480|3|1|0"});
+    }
+
     void typeSelectShowsAYearlyFundsBalanceOfThisYear()
     {
         protectLeave(250);
