@@ -618,6 +618,10 @@
         <source>Dňa %1 už v rovnakom čase začína iné prerušenie</source>
         <translation>Am %1 beginnt zur selben Zeit bereits eine andere Unterbrechung</translation>
     </message>
+    <message>
+        <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
+        <translation>Das Ende darf nicht vor dem Beginn liegen!</translation>
+    </message>
 </context>
 <context>
     <name>WebWorker</name>

@@ -618,6 +618,10 @@
         <source>Dňa %1 už v rovnakom čase začína iné prerušenie</source>
         <translation>Another interruption already starts at the same time on %1</translation>
     </message>
+    <message>
+        <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
+        <translation>The end cannot be before the start!</translation>
+    </message>
 </context>
 <context>
     <name>WebWorker</name>

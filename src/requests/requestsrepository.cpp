@@ -180,6 +180,11 @@ QString RequestsRepository::refusalOf(const RequestRecord &rec, QChar act, bool 
     const bool decides = act == RequestStatus::Approved || (act == RequestStatus::Rejected && rec.rid);
     if (decides && rec.status != RequestStatus::New)
         return tr("Žiadanka je už uzavretá");
+    // Its absence would have no length, and yet take its start from any other record.
+    if (act == RequestStatus::Approved && RequestType::writesAbsences(rec.type) && rec.segment() == Segment::TimeSpan
+        && rec.to == rec.from) {
+        return tr("'Dátum - do' nemôže byť menší ako 'Dátum - od'!");
+    }
     // A cancellation removes all that the approval wrote, or nothing.
     const bool removesAbsences = act == RequestStatus::Cancelled && rec.status == RequestStatus::Approved
                                  && RequestType::writesAbsences(rec.type);

@@ -402,6 +402,43 @@ private slots:
         QCOMPARE(db.count("atten_data", "uid = 7"), 2);
     }
 
+    void aTimeSpanOfNoLengthIsNotApproved_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("protectedFund");
+        QTest::addColumn<QString>("message");
+        const QString refused =
+            "danger: Žiadanku sa nepodarilo potvrdiť! 'Dátum - do' nemôže byť menší ako 'Dátum - od'!";
+        QTest::newRow("an hour") << "09:00" << false << "info: Žiadanka bola potvrdená";
+        QTest::newRow("no length") << "08:00" << false << refused;
+        QTest::newRow("no length, of a protected fund") << "08:00" << true << refused;
+    }
+
+    /// Such a request is stored by another program, or was filed before the form refused it. Its absence would take
+    /// the start from a real record.
+    void aTimeSpanOfNoLengthIsNotApproved()
+    {
+        QFETCH(QString, to);
+        QFETCH(bool, protectedFund);
+        if (protectedFund) {
+            const uint fid = db.insert("funds", {{"iid", Doctor}, {"unit", 2}, {"info", 1}, {"noNegative", 1}});
+            db.insert("funds_status", {{"uid", 7}, {"fid", fid}, {"month", 202401}, {"value", 100}});
+        }
+        const uint span = addRequest(db, "2024-03-21", "2024-03-21",
+                                     {{"iid", Doctor},
+                                      {"type", RequestType::make(RequestKind::Interruption, Segment::TimeSpan)},
+                                      {"from", at("2024-03-21 08:00")},
+                                      {"to", at("2024-03-21 " + to)}});
+        Visitor boss = site.admin(2);
+
+        QFETCH(QString, message);
+        QCOMPARE(decide(boss, span, "A").messages(), QStringList{message});
+        const bool approved = message.startsWith("info:");
+        QCOMPARE(db.value("SELECT status FROM requests WHERE rid = ?", {span}).toString(), approved ? "A" : "N");
+        QCOMPARE(absences(db), approved ? QStringList{"03-21 08:00 3600"} : QStringList());
+        QCOMPARE(db.count("emails"), approved ? 1 : 0);
+    }
+
     void refusesWhatIsNoDecision()
     {
         Visitor boss = site.admin(2);
