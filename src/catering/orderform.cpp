@@ -144,7 +144,7 @@ void WebWorker::saveAllOrdersFromForm(const QVariantMap &post)
             Message::Warning);
     }
 
-    QStringList saved;
+    QList<uint> saved;
     for (int index = 0; index < items.size(); ++index) {
         const auto [id, quantity] = items[index];
         qDebug() << "Order item:" << id << "quantity:" << quantity;
@@ -158,23 +158,29 @@ void WebWorker::saveAllOrdersFromForm(const QVariantMap &post)
             return reportLateItem(saved, idsOf(items.mid(index)));
         if (result != OrderResult::Done)
             return refuse(savingFailed(), Message::Error);
-        saved.append(dbGetFoodName(id));
+        saved.append(id);
     }
     if (saving)
         Transaction::afterCommit(database, [this] { setMessage(tr("Zmeny boli úspešne uložené."), Message::Done); });
 }
 
-/// The saving ends at the first item that comes too late, and what was saved before it stays.
-void WebWorker::reportLateItem(const QStringList &savedFoods, const QList<uint> &unsaved)
+/// The saving ends at the first item that comes too late, and what was saved before it stays. The names are looked up
+/// only then.
+void WebWorker::reportLateItem(const QList<uint> &saved, const QList<uint> &unsaved)
 {
     setMessage(fillHtml(tr("Nie je možné vykonať zmenu pre \"<b>%1</b>\" – čas na objednávky už vypršal."),
                         dbGetSupplierName(unsaved.value(0), {})),
                Message::Error);
-    if (savedFoods.isEmpty())
+    if (saved.isEmpty())
         return;
-    QStringList unsavedFoods;
-    for (const uint id : unsaved)
-        unsavedFoods.append(dbGetFoodName(id));
+    const auto foodNames = [this](const QList<uint> &ids) {
+        QStringList names;
+        for (const uint id : ids)
+            names.append(dbGetFoodName(id));
+        return names;
+    };
+    const QStringList savedFoods = foodNames(saved);
+    const QStringList unsavedFoods = foodNames(unsaved);
     setMessage(fillHtml(tr("Objednávka bola uložená len čiastočne – uložené: %1; neuložené: %2."),
                         savedFoods.join(", "), unsavedFoods.join(", ")),
                Message::Warning);

@@ -507,7 +507,7 @@ public:
     bool processOrderForm(const QVariantMap &post);
     void saveAllOrdersFromForm(const QVariantMap &post);
     std::optional<Message> brokenOrderLimit(uint orderableId, uint quantity) const;
-    void reportLateItem(const QStringList &savedFoods, const QList<uint> &unsaved);
+    void reportLateItem(const QList<uint> &saved, const QList<uint> &unsaved);
     void clearAllOrdersFromForm(const QVariantMap &post);
     void deleteOrders(const QList<uint> &orderableIds, bool asked);
 
