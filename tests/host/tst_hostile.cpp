@@ -17,16 +17,22 @@ namespace {
 
 constexpr int megabyte = 1024 * 1024;
 
-/// The resident memory of a process, in bytes.
-qint64 residentMemory(qint64 pid)
+/// A figure in kB of the system's status of a process, such as "VmRSS:", in bytes; -1 without it.
+qint64 memoryFigure(qint64 pid, const QByteArray &name)
 {
     QFile status(QString("/proc/%1/status").arg(pid));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
+        if (line.startsWith(name))
             return line.simplified().split(' ').value(1).toLongLong() * 1024;
     }
     return -1;
+}
+
+/// The resident memory of a process, in bytes.
+qint64 residentMemory(qint64 pid)
+{
+    return memoryFigure(pid, "VmRSS:");
 }
 
 int openFiles(qint64 pid)
@@ -65,13 +71,7 @@ QList<int> postAtOnce(const TestServer &server, const QByteArray &body, int clie
 /// The most memory that the process has taken at once, in bytes.
 qint64 peakMemory(qint64 pid)
 {
-    QFile status(QString("/proc/%1/status").arg(pid));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.simplified().split(' ').value(1).toLongLong() * 1024;
-    }
-    return -1;
+    return memoryFigure(pid, "VmHWM:");
 }
 
 /// The header line of a login's further requests.
