@@ -13,7 +13,11 @@ const isPage = (kind) => !/\.|\/pdf$|\/logout$|\/write\/del\//.test(kind);
 
 /** Pages that a link leads to only on some days, or after a post. */
 function furtherPages(db) {
-    const day = db.value('SELECT MAX(date) FROM atten WHERE uid = 1 AND entry > 0 AND `lock` = 0 AND inters <> ""');
+    // An open day with an entrance and an interruption record, whose forms link to their deletion. It is chosen by
+    // what it holds rather than by the texts of the day, which other tests overwrite, or by the hour.
+    const day = db.value(`SELECT MAX(a.date) FROM atten a WHERE a.uid = 1 AND a.entry > 0 AND a.lock = 0
+        AND EXISTS (SELECT 1 FROM atten_data d WHERE d.uid = 1 AND d.del = 0 AND midnightFromTs(d.from) = a.date)
+        AND EXISTS (SELECT 1 FROM inters_data e WHERE e.uid = 1 AND e.del = 0 AND midnightFromTs(e.date) = a.date)`);
     const entrance = db.value('SELECT MAX(id) FROM inters_data WHERE uid = 1 AND del = 0');
     const menu = db.value('SELECT DATEDIFF(MAX(date), CURDATE()) FROM cat_orderables WHERE bid IS NULL');
     return [`attendance/detail/${day}`, `attendance/write/check/${entrance}`, `catering/${menu}`];
