@@ -46,6 +46,22 @@ const Section sections[] = {
 
 } // namespace
 
+QStringList WebWorker::sectionNames()
+{
+    QStringList names;
+    for (const Section &section : sections)
+        names.append(section.name);
+    return names;
+}
+
+QStringList WebWorker::formNames()
+{
+    QStringList names;
+    for (const Form &form : forms)
+        names.append(form.name);
+    return names;
+}
+
 void WebWorker::dispatchForm(HttpRequest &request)
 {
     const QString name = request.field("formName");

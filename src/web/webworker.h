@@ -115,6 +115,9 @@ public:
     void loadPersonInView();
 
     // web/routes.cpp
+    /// The names of the sections and of the forms handled on every path, for the tests that visit them all.
+    static QStringList sectionNames();
+    static QStringList formNames();
     void dispatchForm(HttpRequest &request);
     DirectAnswer route(HttpRequest &request);
     void routeHome(const HttpRequest &request);

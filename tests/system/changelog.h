@@ -29,6 +29,16 @@ public:
             watch(table);
     }
 
+    /// Such as "atten UPDATE", each once.
+    static QStringList textsOf(const QVector<Change> &changes)
+    {
+        QStringList texts;
+        for (const Change &change : changes)
+            texts.append(change.text());
+        texts.removeDuplicates();
+        return texts;
+    }
+
     /// Those since the last call. An update is there twice, with the row's old and its new owner.
     QVector<Change> take() const
     {

@@ -22,15 +22,6 @@ private:
     const TestDatabase &db;
 };
 
-QStringList textsOf(const QVector<ChangeLog::Change> &changes)
-{
-    QStringList texts;
-    for (const ChangeLog::Change &change : changes)
-        texts.append(change.text());
-    texts.removeDuplicates();
-    return texts;
-}
-
 } // namespace
 
 /// The connection breaks in the middle of a form's writes: at each of them in turn.
@@ -86,7 +77,7 @@ private slots:
         user.cookies["personUid"] = QString::number(DemoSite::Employee);
 
         const QStringList success = messagesAfter(user, visit);
-        const QStringList changes = textsOf(changeLog.take());
+        const QStringList changes = ChangeLog::textsOf(changeLog.take());
         restore(changes);
         QVERIFY2(changes.join(' ').contains(visit.writes + QString(' ')), qPrintable(success.join(' ')));
 
@@ -96,7 +87,7 @@ private slots:
                 const FatalChange fatal(site.db, change);
                 messages = messagesAfter(user, visit);
             }
-            const QStringList left = textsOf(changeLog.take());
+            const QStringList left = ChangeLog::textsOf(changeLog.take());
             restore(left);
             QVERIFY2(left.isEmpty(), qPrintable(QString("lost at %1, it leaves %2").arg(change, left.join(", "))));
             QVERIFY2(messages.value(0).contains(QRegularExpression("^(danger|warning)")),

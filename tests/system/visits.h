@@ -3,12 +3,21 @@
 #include <QVariantMap>
 #include <QVector>
 
+/// The logins besides the supervisor whose rights each visit is tried with, all with the employee in view: the
+/// employee himself, an administrator of his who only reads, and one who edits but may not open the attendance.
+enum Login : unsigned { Himself = 1, Reader = 2, NoAttendance = 4, Anyone = Himself | Reader | NoAttendance };
+
+/// The page of a form that the router handles although no page posts it.
+inline const QString noPage = "none";
+
 /// One request as a page's link, script or form would make it. DemoSite::fill() replaces the placeholders.
 struct Visit
 {
     QString path;
     QVariantMap fields = {};      ///< posted, if there are any
     const char *writes = nullptr; ///< the table that the supervisor changes by it
+    unsigned openTo = 0;          ///< the logins that may see its page and make its change, besides the supervisor
+    QString page = {};            ///< whose form posts it, when that is not its own path; noPage for none
 
     QString name() const { return (path + ' ' + fields["formName"].toString()).trimmed(); }
 };
@@ -34,61 +43,80 @@ inline const QMap<QString, QString> placeholders{
                 "AND `date` NOT IN (SELECT midnightFromTs(`from`) FROM atten_data WHERE uid = @uid)"},
     {"nextDate",
      "SELECT DATE(FROM_UNIXTIME(`date`)) FROM atten WHERE uid = @uid AND `date` > UNIX_TIMESTAMP() AND fond"},
-    {"meal", "SELECT orderableID FROM cat_orderables WHERE `date` > CURDATE() + INTERVAL 4 DAY AND bid IS NULL"},
-    {"order", "SELECT orderableID FROM cat_orders WHERE uid = @uid"},
+    // The page "/tovik/catering/5" shows the day five days ahead.
+    {"meal", "SELECT orderableID FROM cat_orderables WHERE `date` = CURDATE() + INTERVAL 5 DAY AND bid IS NULL"},
+    {"order", "SELECT orderableID FROM cat_orders JOIN cat_orderables USING (orderableID) "
+              "WHERE uid = @uid AND `date` = CURDATE() + INTERVAL @orderDay DAY"},
+    {"orderDay", "SELECT DATEDIFF(`date`, CURDATE()) FROM cat_orders JOIN cat_orderables USING (orderableID) "
+                 "WHERE uid = @uid"},
 };
 
 inline QVector<Visit> pageVisits()
 {
+    const unsigned attendance = Himself | Reader; // who may open the attendance
+    const std::pair<const char *, unsigned> pages[] = {
+        {"", Anyone},
+        {"/login", Anyone},
+        {"/logout", Anyone},
+        {"/password", Anyone},
+        {"/options", Anyone},
+        {"/options?redir=tovik/requests", Anyone},
+        {"/files/style.css", Anyone},
+        {"/tmpf/card.pdf", Anyone},
+        {"/attendance", attendance},
+        {"/attendance/pdf", attendance},
+        {"/attendance/write", attendance},
+        {"/attendance/write/1", attendance},
+        {"/attendance/write/check/{webEntrance}", attendance},
+        {"/requests", Anyone},
+        {"/requests/add", Himself | NoAttendance},
+        {"/requests/{request}", Anyone},
+        {"/requests/{newRequest}/edit", Himself | NoAttendance},
+        {"/requests/{newRequest}/a", Reader | NoAttendance},
+        {"/requests/{newRequest}/d", Reader | NoAttendance},
+        {"/requests/{leave}/s", Anyone},
+        {"/requests/inters/{uid}", Anyone},
+        {"/requests/shifts/{nextDate}", Anyone},
+        {"/requests/shifts/{nextDate}/{uid}", Anyone},
+        {"/plan", Reader},
+        {"/catering", Anyone},
+        {"/catering/2", Anyone},
+        {"/attendance/detail/{day}", attendance},
+        {"/attendance/detail/{day}/add/ent", 0},
+        {"/attendance/detail/{day}/add/ad", 0},
+        {"/attendance/detail/{day}/add/adf", 0},
+        {"/attendance/detail/{day}/add/note", attendance},
+        {"/attendance/detail/{day}/edit/ent/{entrance}", 0},
+        {"/attendance/detail/{day}/del/ent/{entrance}", 0},
+        {"/attendance/detail/{day}/edit/ad/{record}", 0},
+        {"/attendance/detail/{day}/del/ad/{record}", 0},
+    };
     QVector<Visit> visits;
-    for (const char *path : {"",
-                             "/login",
-                             "/logout",
-                             "/password",
-                             "/options",
-                             "/options?redir=tovik/requests",
-                             "/files/style.css",
-                             "/tmpf/card.pdf",
-                             "/attendance",
-                             "/attendance/pdf",
-                             "/attendance/write",
-                             "/attendance/write/1",
-                             "/attendance/write/check/{webEntrance}",
-                             "/requests",
-                             "/requests/add",
-                             "/requests/{request}",
-                             "/requests/{newRequest}/edit",
-                             "/requests/{newRequest}/a",
-                             "/requests/{newRequest}/d",
-                             "/requests/{leave}/s",
-                             "/requests/inters/{uid}",
-                             "/requests/shifts/{nextDate}",
-                             "/requests/shifts/{nextDate}/{uid}",
-                             "/plan",
-                             "/catering",
-                             "/catering/2"})
-        visits.append({QString("/tovik") + path});
-    for (const char *path : {"", "/add/ent", "/add/ad", "/add/adf", "/add/note", "/edit/ent/{entrance}",
-                             "/del/ent/{entrance}", "/edit/ad/{record}", "/del/ad/{record}"})
-        visits.append({QString("/tovik/attendance/detail/{day}") + path});
+    for (const auto &[path, openTo] : pages)
+        visits.append({QString("/tovik") + path, {}, nullptr, openTo});
     return visits;
 }
 
-inline Visit formVisit(const QString &path, const char *formName, const char *writes, QVariantMap fields)
+inline Visit formVisit(const QString &path, const char *formName, const char *writes, QVariantMap fields,
+                       unsigned openTo = 0)
 {
     fields.insert("formName", formName);
-    return {path, fields, writes};
+    return {path, fields, writes, openTo};
 }
 
 inline QVector<Visit> recordingVisits()
 {
     const char *photo = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA"
                         "60e6kgAAAABJRU5ErkJggg==";
-    const auto form = [](const char *page, const char *formName, const char *writes, QVariantMap fields) {
-        const QString detail = "/tovik/attendance/detail/{day}";
+    const QString detail = "/tovik/attendance/detail/{day}";
+    const auto form = [&](const char *page, const char *formName, const char *writes, QVariantMap fields) {
         fields.insert({{"url", detail}, {"day", "{day}"}, {"uid", "{uid}"}});
         return formVisit(detail + page, formName, writes, fields);
     };
+    // The note's form, on a page of its own, leads back to the day by its address.
+    Visit note = formVisit(detail, "addEmployeeNote", "atten",
+                           {{"day", "{day}"}, {"uid", "{uid}"}, {"note", "Forgot my card"}}, Himself | Reader);
+    note.page = detail + "/add/note";
     return {
         form("/add/ent", "entranceForm", "inters_data", {{"entId", 0}, {"iid", 1}, {"type", 1}, {"time", "07:30"}}),
         form("/edit/ent/{entrance}", "entranceForm", "inters_data",
@@ -100,7 +128,7 @@ inline QVector<Visit> recordingVisits()
         form("/edit/ad/{record}", "interForm", "atten_data",
              {{"adrId", "{record}"}, {"iid", 5}, {"from", "{day}"}, {"durat", 3600}}),
         form("/del/ad/{record}", "deleteInterForm", "atten_data", {{"adrId", "{record}"}}),
-        form("", "addEmployeeNote", "atten", {{"note", "Forgot my card"}}),
+        note,
         {"/tovik/attendance/write/check",
          {{"uid", "{uid}"},
           {"iid", 1},
@@ -110,8 +138,11 @@ inline QVector<Visit> recordingVisits()
           {"location_error", ""},
           {"error_text", ""},
           {"img_data", photo}},
-         "inters_data"},
-        {"/tovik/attendance/write/del/{webEntrance}", {}, "inters_data"},
+         "inters_data",
+         Himself,
+         "/tovik/attendance/write/1"},
+        {"/tovik/attendance/write/del/{webEntrance}", {}, "inters_data", Himself},
+        {"/tovik/attendance/write/1", {{"formName", "writeEntranceForm"}, {"type", 1}}, nullptr, Anyone, noPage},
     };
 }
 
@@ -135,9 +166,10 @@ inline QVector<Visit> requestVisits()
                           {"shiftHalf", 2},
                           {"day2", "{nextDate}"},
                           {"timeFrom", "08:00"},
-                          {"timeTo", "10:00"}});
+                          {"timeTo", "10:00"}},
+                         Himself | NoAttendance);
     };
-    const auto decision = [](const QString &rid, const QString &status, const char *writes) {
+    const auto decision = [](const QString &rid, const QString &status, const char *writes, unsigned openTo) {
         const QString detail = "/tovik/requests/{" + rid + '}';
         return formVisit(detail + '/' + status, "requestStatForm", writes,
                          {{"url", detail},
@@ -146,16 +178,17 @@ inline QVector<Visit> requestVisits()
                           {"aid", 1},
                           {"status", status},
                           {"statement", "As agreed"},
-                          {"emails", "team@example.com"}});
+                          {"emails", "team@example.com"}},
+                         openTo);
     };
     return {
         filing("add", "0", 3, 0),
         filing("add/half", "0", 3, 1),
         filing("add/span", "0", 4, 2),
         filing("{newRequest}/edit", "{newRequest}", 6, 0),
-        decision("newRequest", "A", "atten_data"),
-        decision("newRequest", "D", "requests"),
-        decision("leave", "S", "atten_data"),
+        decision("newRequest", "A", "atten_data", Reader | NoAttendance),
+        decision("newRequest", "D", "requests", Reader | NoAttendance),
+        decision("leave", "S", "atten_data", Anyone),
         formVisit("/tovik/requests", "requestsFilter", nullptr, {{"rUid", "{uid}"}, {"status", "-"}}),
     };
 }
@@ -182,15 +215,16 @@ inline QVector<Visit> allVisits()
         {"/tovik/login?r=/tovik/requests", {{"wasLogin", "ok"}, {"loginID", "1001"}, {"loginPwd", "secret"}}},
         {"/tovik/password",
          {{"changePass", "ok"}, {"oldPass", "secret"}, {"newPass", "other"}, {"newPass2", "other"}},
-         "admins"},
+         "admins",
+         Anyone},
         formVisit("/tovik/options", "optionsForm", "admins",
-                  {{"url", "/tovik"}, {"applyOpt", ""}, {"lng", "DE"}, {"cbOptSec", "on"}}),
+                  {{"url", "/tovik"}, {"applyOpt", ""}, {"lng", "DE"}, {"cbOptSec", "on"}}, Anyone),
         {"/tovik/attendance/read", {{"personUid", "{uid}"}, {"monthIdx", 2}}},
         formVisit("/tovik/catering/1", "selectForm", nullptr, {{"personUid", "{uid}"}, {"branchId", "{bid}"}}),
         formVisit("/tovik/catering/5", "orderForm", "cat_orders",
-                  {{"action", "save"}, {"personUid", "{uid}"}, {"orderLimit", 1}, {"{meal}", 1}}),
-        formVisit("/tovik/catering", "orderForm", "cat_orders",
-                  {{"action", "delete"}, {"personUid", "{uid}"}, {"{order}", 1}}),
+                  {{"action", "save"}, {"personUid", "{uid}"}, {"orderLimit", 1}, {"{meal}", 1}}, Anyone),
+        formVisit("/tovik/catering/{orderDay}", "orderForm", "cat_orders",
+                  {{"action", "delete"}, {"personUid", "{uid}"}, {"{order}", 1}}, Reader | NoAttendance),
     };
     return pageVisits() + recordingVisits() + requestVisits() + planVisits() + others;
 }
