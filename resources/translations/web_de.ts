@@ -2043,10 +2043,6 @@ Verfügbare Menge: %2</translation>
         <translation>zur gleichen Zeit beginnt eine Abwesenheit des Antrags #%1; bearbeiten Sie diese Abwesenheit oder stornieren Sie den Antrag</translation>
     </message>
     <message>
-        <source>Celodenné prerušenie nemôže byť vytvorené - %1!</source>
-        <translation>Die ganztägige Unterbrechung kann nicht erstellt werden - %1!</translation>
-    </message>
-    <message>
         <source>Počet nahradených prerušení: %1</source>
         <translation>Ersetzte Unterbrechungen: %1</translation>
     </message>
@@ -2055,12 +2051,20 @@ Verfügbare Menge: %2</translation>
         <translation>Die Bestellung wurde nur teilweise gespeichert – gespeichert: %1; nicht gespeichert: %2.</translation>
     </message>
     <message>
-        <source>Nebola zmazaná žiadna objednávka.</source>
-        <translation>Es wurde keine Bestellung gelöscht.</translation>
-    </message>
-    <message>
         <source>Zobrazenie sekúnd bolo zmenené</source>
         <translation>Die Anzeige der Sekunden wurde geändert</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nie je v ponuke, nie je možné ho objednať.</source>
+        <translation>Das Gericht &lt;i&gt;%1&lt;/i&gt; ist nicht im Angebot und kann nicht bestellt werden.</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; je v ponuke strediska, do ktorého zamestnanec nepatrí, nie je možné ho objednať.</source>
+        <translation>Das Gericht &lt;i&gt;%1&lt;/i&gt; ist im Angebot eines Standorts, zu dem der Mitarbeiter nicht gehört, und kann nicht bestellt werden.</translation>
+    </message>
+    <message>
+        <source>Pre tohto zamestnanca nie je možné objednávať.</source>
+        <translation>Für diesen Mitarbeiter kann kein Essen bestellt werden.</translation>
     </message>
 </context>
 </TS>

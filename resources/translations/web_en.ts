@@ -2043,10 +2043,6 @@ Available quantity: %2</translation>
         <translation>an absence of request #%1 starts at the same time; edit that absence or cancel the request</translation>
     </message>
     <message>
-        <source>Celodenné prerušenie nemôže byť vytvorené - %1!</source>
-        <translation>The all-day interruption cannot be created - %1!</translation>
-    </message>
-    <message>
         <source>Počet nahradených prerušení: %1</source>
         <translation>Interruptions replaced: %1</translation>
     </message>
@@ -2055,12 +2051,20 @@ Available quantity: %2</translation>
         <translation>The order was saved only in part – saved: %1; not saved: %2.</translation>
     </message>
     <message>
-        <source>Nebola zmazaná žiadna objednávka.</source>
-        <translation>No order was deleted.</translation>
-    </message>
-    <message>
         <source>Zobrazenie sekúnd bolo zmenené</source>
         <translation>The display of seconds was changed</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nie je v ponuke, nie je možné ho objednať.</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; is not on the menu and cannot be ordered.</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; je v ponuke strediska, do ktorého zamestnanec nepatrí, nie je možné ho objednať.</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; is on the menu of a center that the employee does not belong to and cannot be ordered.</translation>
+    </message>
+    <message>
+        <source>Pre tohto zamestnanca nie je možné objednávať.</source>
+        <translation>Meals cannot be ordered for this employee.</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,8 @@ enum Value {
     Done = 1,
     Failed = -1, ///< a database error, or an order that cannot exist
     TooLate = -2,
+    NotOffered = -3,  ///< the site's own check: not on the menu of a day that the page shows
+    OtherBranch = -4, ///< the site's own check: on the menu of a branch that the person does not belong to
 };
 
 } // namespace OrderResult

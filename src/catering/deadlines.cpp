@@ -17,12 +17,6 @@ QDate nearestWorkingDay(QDate day, Direction direction, const std::function<bool
     return day;
 }
 
-/// A missing day is never met, and a missing time closes the orders as its day begins.
-bool meetsDeadline(const QDateTime &now, const QDate &deadlineDay, const QTime &deadline)
-{
-    return deadlineDay.isValid() && now < QDateTime(deadlineDay, deadline.isValid() ? deadline : QTime(0, 0));
-}
-
 } // namespace
 
 bool WebWorker::isHoliday(const QDate &day) const
@@ -56,10 +50,14 @@ QDate WebWorker::computeDeadlineDate(const QDate &mealDay, int daysAhead, bool s
     return skipFreeDays ? nearestWorkingDay(lastDay, Back, [this](QDate day) { return isHoliday(day); }) : lastDay;
 }
 
-/// Now is compared with the deadline's own moment. Were the time of day compared on the working day that follows a free
-/// day, a deadline still ahead, such as one just after midnight, would have passed on the free day before.
+/// On a free day a skipping supplier takes the person for one on the next working day, at the same time of day.
 bool WebWorker::canOrderFood(int supplierId, const QDate &mealDay, int daysAhead, const QTime &deadline) const
 {
     const bool skips = supplierSkipsFreeDays(supplierId);
-    return meetsDeadline(Clock::now(), computeDeadlineDate(mealDay, daysAhead, skips), deadline);
+    const QDate today = computeWorkingToday(skips);
+    const QDate deadlineDay = computeDeadlineDate(mealDay, daysAhead, skips);
+    // A missing day is never met, and a missing time closes the orders as its day begins.
+    if (!deadlineDay.isValid() || deadlineDay < today)
+        return false;
+    return deadlineDay > today || (deadline.isValid() && Clock::now().time() < deadline);
 }

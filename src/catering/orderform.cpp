@@ -30,13 +30,13 @@ uint postedQuantity(const QString &text)
     return !fits && digits.match(text).hasMatch() ? std::numeric_limits<uint>::max() : quantity;
 }
 
-/// The items with at least one piece, or `withNone` all of them, in the order of their field names as text.
-QVector<PostedItem> postedItems(const QVariantMap &post, bool withNone = false)
+/// The items with at least one piece, in the order of their field names as text.
+QVector<PostedItem> postedItems(const QVariantMap &post)
 {
     QVector<PostedItem> items;
     for (auto field = post.begin(); field != post.end(); ++field) {
         const PostedItem item{field.key().toUInt(), postedQuantity(field.value().toString())};
-        if (item.id != 0 && (item.quantity != 0 || withNone))
+        if (item.id != 0 && item.quantity != 0)
             items.append(item);
     }
     return items;
@@ -100,6 +100,20 @@ QString deletingFailed()
     return WebWorker::tr("Pri mazaní objednávky sa vyskytla chyba.");
 }
 
+/// The site's own reasons why an item cannot be ordered, and the database's failure for any other result.
+Markup notSaved(int result, const QString &food)
+{
+    if (result == OrderResult::NotOffered)
+        return fillHtml(WebWorker::tr("Jedlo <i>%1</i> nie je v ponuke, nie je možné ho objednať."), food);
+    if (result == OrderResult::OtherBranch) {
+        return fillHtml(
+            WebWorker::tr("Jedlo <i>%1</i> je v ponuke strediska, do ktorého zamestnanec nepatrí, nie je možné ho "
+                          "objednať."),
+            food);
+    }
+    return Markup::escaped(savingFailed());
+}
+
 } // namespace
 
 /// True when the form asked for a deletion.
@@ -107,11 +121,14 @@ bool WebWorker::processOrderForm(const QVariantMap &post)
 {
     qDebug() << "WebWorker::processOrderForm()" << withoutSecrets(post);
     const bool deleting = post.value("action").toString() == "delete";
-    // The button deletes the order of the page, also of items whose pieces were lowered to 0 before it was pressed.
-    const QVector<PostedItem> items = postedItems(post, deleting);
-    // The router puts another person in view when the administrator may no longer work with the one on the page.
-    if (post.value("personUid", uid).toUInt() != uid || items.size() > mostItemsInAForm) {
+    const QVector<PostedItem> items = postedItems(post);
+    if (items.size() > mostItemsInAForm) {
         setMessage(deleting ? deletingFailed() : savingFailed(), Message::Error);
+        return deleting;
+    }
+    // The router puts another person in view when the administrator may no longer work with the one on the page.
+    if (uid == 0 || post.value("personUid", uid).toUInt() != uid) {
+        setMessage(tr("Pre tohto zamestnanca nie je možné objednávať."), Message::Error);
         return deleting;
     }
 
@@ -119,7 +136,7 @@ bool WebWorker::processOrderForm(const QVariantMap &post)
     Transaction transaction(database);
     const bool locked = transaction && lockForOrdering(database, items, uid, orderLimit);
     if (locked && deleting)
-        deleteOrders(idsOf(items), true);
+        clearAllOrdersFromForm(post);
     else if (locked)
         saveAllOrdersFromForm(post);
     if (!locked || !transaction.commit())
@@ -157,7 +174,7 @@ void WebWorker::saveAllOrdersFromForm(const QVariantMap &post)
         if (result == OrderResult::TooLate)
             return reportLateItem(saved, idsOf(items.mid(index)));
         if (result != OrderResult::Done)
-            return refuse(savingFailed(), Message::Error);
+            return refuse(notSaved(result, dbGetFoodName(id)), Message::Error);
         saved.append(id);
     }
     if (saving)
@@ -213,30 +230,14 @@ std::optional<Message> WebWorker::brokenOrderLimit(uint orderableId, uint quanti
                                               food, available)};
 }
 
+/// Deletes the orders of the items that the form shows with pieces, and stops at the first that cannot be deleted. An
+/// item that the form shows without any is left alone: another tab may have ordered it since.
 void WebWorker::clearAllOrdersFromForm(const QVariantMap &post)
 {
-    deleteOrders(idsOf(postedItems(post)), false);
-}
-
-/// Stops at the first order that cannot be deleted. A deletion that the user `asked` for passes over the items that the
-/// person has not ordered, and says so when there was nothing to delete.
-void WebWorker::deleteOrders(const QList<uint> &orderableIds, bool asked)
-{
-    SqlResult row =
-        Sql(database, "WebWorker(clearAllOrdersFromForm) - SQL ERROR:")
-            .exec("SELECT orderableID FROM cat_orders WHERE uid = ? AND orderableID IN (?)", uid, orderableIds);
-    if (!row)
-        return setMessage(deletingFailed(), Message::Error);
-    QSet<uint> ordered;
-    while (row.next())
-        ordered.insert(row.value(0).toUInt());
-    bool deleted = false;
-    for (const uint id : orderableIds) {
-        if (asked && !ordered.contains(id))
-            continue;
-        const QString supplier = dbGetSupplierName(id, tr("dodávateľa"));
-        qDebug() << "Deleting order item:" << id << "supplier:" << supplier;
-        const int result = dbAddUpdateDeleteOrder(int(id), 0);
+    for (const PostedItem &item : postedItems(post)) {
+        const QString supplier = dbGetSupplierName(item.id, tr("dodávateľa"));
+        qDebug() << "Deleting order item:" << item.id << "quantity:" << item.quantity << "supplier:" << supplier;
+        const int result = dbAddUpdateDeleteOrder(int(item.id), 0);
         if (result == OrderResult::TooLate) {
             return setMessage(
                 fillHtml(tr("Nie je možné zrušiť objednávku – čas pre \"<b>%1</b>\" už vypršal."), supplier),
@@ -244,11 +245,6 @@ void WebWorker::deleteOrders(const QList<uint> &orderableIds, bool asked)
         }
         if (result != OrderResult::Done)
             return setMessage(deletingFailed(), Message::Error);
-        deleted |= ordered.contains(id);
     }
-    if (deleted)
-        Transaction::afterCommit(database, [this] { setMessage(tr("Objednávka bola zmazaná."), Message::Done); });
-    else if (asked)
-        Transaction::afterCommit(database,
-                                 [this] { setMessage(tr("Nebola zmazaná žiadna objednávka."), Message::Info); });
+    Transaction::afterCommit(database, [this] { setMessage(tr("Objednávka bola zmazaná."), Message::Done); });
 }

@@ -34,14 +34,18 @@ int WebWorker::dbAddUpdateDeleteOrder(int orderableId, int quantity)
 {
     const Sql sql(database, "WebWorker::dbAddUpdateDeleteOrder() - SQL ERROR:");
     const QVariantMap item =
-        sql.row("SELECT o.`date`, s.daysto, s.deadline, s.supplierID, o.locked > 0 AND (o.bid IS NULL OR o.bid IN "
-                "(SELECT b.bid FROM brape bp JOIN branches b ON b.bid = bp.bid WHERE bp.uid = ?)) AS offered "
+        sql.row("SELECT o.`date`, s.daysto, s.deadline, s.supplierID, o.locked > 0 AS offered, o.bid IS NULL OR o.bid "
+                "IN (SELECT b.bid FROM brape bp JOIN branches b ON b.bid = bp.bid WHERE bp.uid = ?) AS ownBranch "
                 "FROM cat_orderables o JOIN cat_foods f ON f.foodID = o.foodID "
                 "JOIN cat_suppliers s ON s.supplierID = f.supplierID WHERE o.orderableID = ? LIMIT 1",
                 uid, orderableId);
-    const bool shown = item["date"].toDate() <= Clock::today().addDays(lastCateringDayOffset());
-    if (item.isEmpty() || quantity < 0 || (quantity > 0 && (uid == 0 || !item["offered"].toBool() || !shown)))
+    if (item.isEmpty() || quantity < 0 || (quantity > 0 && uid == 0))
         return OrderResult::Failed;
+    const bool shown = item["date"].toDate() <= Clock::today().addDays(lastCateringDayOffset());
+    if (quantity > 0 && (!item["offered"].toBool() || !shown))
+        return OrderResult::NotOffered;
+    if (quantity > 0 && !item["ownBranch"].toBool())
+        return OrderResult::OtherBranch;
     if (!loginData.isAdmin
         && !canOrderFood(item["supplierID"].toInt(), item["date"].toDate(), item["daysto"].toInt(),
                          item["deadline"].toTime())) {

@@ -110,6 +110,7 @@ public:
     QByteArray serve(HttpRequest &request);
     QByteArray refuseRequest(quint16 code, const QString &phrase, const QString &reason);
     DirectAnswer selectDatabase(HttpRequest &request);
+    QString tenantPrefix(const QString &schemaName) const;
     void applyChoices(const HttpRequest &request);
     DirectAnswer serveUser(HttpRequest &request);
     void loadPersonInView();
@@ -176,6 +177,7 @@ public:
     QByteArray endLogin();
     void doLogout();
     bool checkEndOfEmployment(qint64 end) const;
+    DirectAnswer checkCurrentEmployment();
 
     // web/people.cpp
     static bool isUsableAid(uint aid);
@@ -512,7 +514,6 @@ public:
     std::optional<Message> brokenOrderLimit(uint orderableId, uint quantity) const;
     void reportLateItem(const QList<uint> &saved, const QList<uint> &unsaved);
     void clearAllOrdersFromForm(const QVariantMap &post);
-    void deleteOrders(const QList<uint> &orderableIds, bool asked);
 
     // catering/selectform.cpp
     bool processSelectForm(const QVariantMap &post);
@@ -568,6 +569,7 @@ private:
     // The response
     quint16 statusCode = 200;
     QString statusText = "OK";
+    bool keepsTitle = false; ///< a page of an error status is titled after it, unless the route says otherwise
     /// The status of a page that has no database to work with.
     static constexpr quint16 unavailable = 503;
     static constexpr char unavailablePhrase[] = "Service Unavailable";

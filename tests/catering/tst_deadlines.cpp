@@ -25,7 +25,7 @@ private slots:
         const char *skips = "{\"1\": true}";
 
         // 11 March is a Monday. Friday 29 March, Monday 1 April and Wednesday 1 May are holidays, and the clocks change
-        // between the first two. A deadline is met up to its own moment, also on the free days before it.
+        // between the first two. On a free day a skipping supplier's deadline is met up to its time of day.
         row("the day before the last", "03-11 23:59", "03-13", 1, "10:00", "", true);
         row("the last millisecond", "03-12 09:59:59.999", "03-13", 1, "10:00", "", true);
         row("on the stroke", "03-12 10:00", "03-13", 1, "10:00", "", false);
@@ -38,12 +38,15 @@ private slots:
         row("Sunday moves to Friday, in time", "03-15 09:00", "03-18", 1, "10:00", skips, true);
         row("Sunday moves to Friday, late", "03-15 10:00", "03-18", 1, "10:00", skips, false);
         row("Saturday morning is Monday's", "03-16 09:00", "03-19", 1, "10:00", skips, true);
-        row("Saturday afternoon, Monday's deadline ahead", "03-16 15:00", "03-19", 1, "10:00", skips, true);
+        row("Saturday afternoon is Monday's, late", "03-16 15:00", "03-19", 1, "10:00", skips, false);
+        row("Saturday afternoon without skipping", "03-16 15:00", "03-19", 1, "10:00", "", true);
         row("back over holidays, in time", "03-28 09:00", "04-02", 1, "10:00", skips, true);
         row("back over holidays, late", "03-28 10:00", "04-02", 1, "10:00", skips, false);
-        row("forward over holidays", "03-29 11:00", "04-03", 1, "10:00", skips, true);
+        row("forward over holidays, in time", "03-29 09:00", "04-03", 1, "10:00", skips, true);
+        row("forward over holidays, late", "03-29 11:00", "04-03", 1, "10:00", skips, false);
         row("over holidays, late", "04-02 10:00", "04-03", 1, "10:00", skips, false);
-        row("just after midnight, on the holiday before", "05-01 15:00", "05-03", 1, "00:00:01", skips, true);
+        row("just after midnight, on the holiday before", "05-01 15:00", "05-03", 1, "00:00:01", skips, false);
+        row("just after midnight, the evening before", "04-30 23:00", "05-03", 1, "00:00:01", skips, true);
         row("just after midnight, on the stroke", "05-02 00:00:01", "05-03", 1, "00:00:01", skips, false);
         row("a holiday counts", "04-01 09:00", "04-02", 1, "10:00", "", true);
         for (const char *setting : {"{\"1\": 1}", "{\"1\": \"true\"}", "{\"2\": true}", "[true, true]", "{"})
@@ -90,6 +93,14 @@ private slots:
         QCOMPARE(order(site.employee(7), form, "delete"),
                  QStringList("danger: Nie je možné zrušiť objednávku – čas pre \" Bistro \" už vypršal."));
         QCOMPARE(site.orders(), QStringList({"7|7|1", "23|7|1"}));
+
+        // Also for an item that is not ordered, as long as the form shows it with pieces.
+        site.db.exec("DELETE FROM cat_orders WHERE orderableID = 23");
+        QCOMPARE(order(site.employee(7), {{"23", 1}, {"7", 1}}, "delete"),
+                 QStringList("danger: Nie je možné zrušiť objednávku – čas pre \" Bistro \" už vypršal."));
+        QCOMPARE(site.orders(), QStringList("7|7|1"));
+        QCOMPARE(order(site.employee(7), {{"23", 0}, {"7", 1}}, "delete"), QStringList(deleted));
+        QCOMPARE(site.orders(), QStringList());
     }
 
     void letsAdministratorsPass()

@@ -62,26 +62,24 @@ private slots:
         QCOMPARE(site.orders(), QStringList({"1|7|3", "1|8|1", "2|7|1"}));
         QCOMPARE(site.db.count("cat_orders", "ordered = 'TOVIK:WEB-uid: 7, 11.3.2024, 9:7:3'"), 2);
 
-        // Also the order whose pieces were lowered to 0 before the button was pressed.
+        // Not the order whose pieces were lowered to 0 before the button was pressed.
         QCOMPARE(order(site.employee(7), {{"1", 3}, {"2", 0}}, "delete"), QStringList(deleted));
-        QCOMPARE(site.orders(), QStringList({"1|8|1"}));
+        QCOMPARE(site.orders(), QStringList({"1|8|1", "2|7|1"}));
     }
 
-    void deletesTheWholeOrderOrSaysThatNothingWas_data()
+    void deletesTheOrdersThatTheFormShows_data()
     {
         QTest::addColumn<QVariantMap>("form");
         QTest::addColumn<QStringList>("orders");
-        QTest::addColumn<QString>("message");
-        const QString nothing = "info: Nebola zmazaná žiadna objednávka.";
-        QTest::newRow("as shown") << QVariantMap{{"1", 1}, {"2", 2}} << QStringList() << deleted;
-        QTest::newRow("lowered to 0") << QVariantMap{{"1", 0}, {"2", 0}} << QStringList() << deleted;
-        QTest::newRow("one lowered") << QVariantMap{{"1", 0}, {"2", 2}} << QStringList() << deleted;
-        QTest::newRow("one left out") << QVariantMap{{"2", 0}} << QStringList("1|7|1") << deleted;
-        QTest::newRow("none ordered") << QVariantMap{{"3", 0}, {"4", 1}} << QStringList({"1|7|1", "2|7|2"}) << nothing;
-        QTest::newRow("no item") << QVariantMap() << QStringList({"1|7|1", "2|7|2"}) << nothing;
+        QTest::newRow("as shown") << QVariantMap{{"1", 1}, {"2", 2}} << QStringList();
+        QTest::newRow("an older tab") << QVariantMap{{"1", 1}, {"2", 0}} << QStringList("2|7|2");
+        QTest::newRow("lowered to 0") << QVariantMap{{"1", 0}, {"2", 0}} << QStringList({"1|7|1", "2|7|2"});
+        QTest::newRow("one left out") << QVariantMap{{"2", 2}} << QStringList("1|7|1");
+        QTest::newRow("none ordered") << QVariantMap{{"3", 0}, {"4", 1}} << QStringList({"1|7|1", "2|7|2"});
+        QTest::newRow("no item") << QVariantMap() << QStringList({"1|7|1", "2|7|2"});
     }
 
-    void deletesTheWholeOrderOrSaysThatNothingWas()
+    void deletesTheOrdersThatTheFormShows()
     {
         QFETCH(QVariantMap, form);
         for (uint id = 1; id <= 4; ++id)
@@ -90,8 +88,7 @@ private slots:
         site.addOrder(2, 7, 2);
         site.addOrder(3, 8);
         QFETCH(QStringList, orders);
-        QFETCH(QString, message);
-        QCOMPARE(order(site.employee(7), form, "delete"), QStringList(message));
+        QCOMPARE(order(site.employee(7), form, "delete"), QStringList(deleted));
         QCOMPARE(site.orders(), orders << "3|8|1");
     }
 
@@ -182,26 +179,46 @@ private slots:
         QCOMPARE(site.db.count("cat_orders", "uid = 7"), int(message == saved));
     }
 
+    void refusesWhatThePageCannotPost_data()
+    {
+        QTest::addColumn<QVariantMap>("form");
+        QTest::addColumn<QString>("message");
+        const auto notOffered = [](int id) {
+            return QString("danger: Jedlo Food%1 nie je v ponuke, nie je možné ho objednať.").arg(id);
+        };
+        QTest::newRow("too many pieces") << QVariantMap{{"1", "2147483648"}} << savingFailed;
+        QTest::newRow("far too many pieces") << QVariantMap{{"1", "99999999999"}} << savingFailed;
+        QTest::newRow("no such item") << QVariantMap{{"1", 1}, {"99", 1}} << savingFailed;
+        QTest::newRow("withdrawn") << QVariantMap{{"1", 1}, {"2", 1}} << notOffered(2);
+        QTest::newRow("after the days shown") << QVariantMap{{"4", 1}} << notOffered(4);
+        QTest::newRow("another branch")
+            << QVariantMap{{"3", 1}}
+            << "danger: Jedlo Food3 je v ponuke strediska, do ktorého zamestnanec nepatrí, nie je možné ho objednať.";
+    }
+
+    /// The site's own checks name the item, and the form's orders are cleared as after any refusal.
     void refusesWhatThePageCannotPost()
     {
+        QFETCH(QVariantMap, form);
         site.offer(1, Canteen::Soup);
         site.offer(2, Canteen::Soup, {{"locked", 0}});
         site.offer(3, Canteen::Soup, {{"bid", Canteen::Plant}});
         site.offer(4, Canteen::Soup, {{"date", "2024-03-26"}}); // a day after the last of the two shown weeks
-        const QVariantMap forms[] = {{{"1", "2147483648"}}, {{"1", "99999999999"}},
-                                     {{"1", 1}, {"2", 1}},  {{"3", 1}},
-                                     {{"1", 1}, {"99", 1}}, {{"4", 1}}};
-        for (const QVariantMap &form : forms) {
-            QCOMPARE(order(site.employee(7), form).value(0), savingFailed);
-            QCOMPARE(site.orders(), QStringList());
-        }
+        QTEST(order(site.employee(7), form).value(0), "message");
+        QCOMPARE(site.orders(), QStringList());
+    }
 
-        site.db.exec("UPDATE cat_orderables SET `date` = '2024-03-25' WHERE orderableID = 4");
-        QCOMPARE(order(site.employee(7), {{"4", 1}}), QStringList(saved));
+    void ordersAndDeletesWhatThePageCanPost()
+    {
+        site.offer(1, Canteen::Soup, {{"bid", Canteen::Office}});
+        site.offer(2, Canteen::Soup, {{"locked", 0}});
+        site.offer(3, Canteen::Soup, {{"bid", Canteen::Plant}});
+        site.offer(4, Canteen::Soup, {{"date", "2024-03-25"}});
+        QCOMPARE(order(site.employee(7), {{"1", 1}, {"4", 1}}), QStringList(saved));
         site.addOrder(2, 7);
         site.addOrder(3, 7);
         site.db.exec("UPDATE cat_orderables SET `date` = '2024-03-26' WHERE orderableID = 4");
-        QCOMPARE(order(site.employee(7), {{"2", 1}, {"3", 1}, {"4", 1}}, "delete"), QStringList(deleted));
+        QCOMPARE(order(site.employee(7), {{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}}, "delete"), QStringList(deleted));
         QCOMPARE(site.orders(), QStringList());
     }
 
@@ -210,10 +227,14 @@ private slots:
         site.offer(1, Canteen::Soup);
         site.addAdmin(2, {});
         site.addAdmin(3, {7});
-        QCOMPARE(order(site.admin(2), {{"1", 1}}).value(0), savingFailed);
-        QCOMPARE(order(site.admin(3), {{"1", 1}, {"personUid", 8}}), QStringList(savingFailed));
-        QCOMPARE(order(site.employee(7), {{"1", 1}, {"personUid", 8}}), QStringList(savingFailed));
+        const QString notManaged = "danger: Pre tohto zamestnanca nie je možné objednávať.";
+        QCOMPARE(order(site.admin(2), {{"1", 1}}), QStringList(notManaged));
+        QCOMPARE(order(site.admin(3), {{"1", 1}, {"personUid", 8}}), QStringList(notManaged));
+        QCOMPARE(order(site.employee(7), {{"1", 1}, {"personUid", 8}}), QStringList(notManaged));
+        QCOMPARE(order(site.employee(7), {{"1", 1}, {"personUid", 8}}, "delete"), QStringList(notManaged));
         QCOMPARE(site.orders(), QStringList());
+        QCOMPARE(order(site.admin(3), {{"1", 1}, {"personUid", 7}}), QStringList(saved));
+        QCOMPARE(site.orders(), QStringList("1|7|1"));
     }
 
     void reportsAFailedWrite()

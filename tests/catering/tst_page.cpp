@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(order(admin, {{"1", 1}}), QStringList(saved));
 
         QCOMPARE(heading(select(admin, 3, 8)), "- 13. 03. 2024");
-        QCOMPARE(order(admin, {{"1", 2}}).value(0), savingFailed);
+        QCOMPARE(order(admin, {{"1", 2}}), QStringList("danger: Pre tohto zamestnanca nie je možné objednávať."));
         QCOMPARE(site.orders(), QStringList("1|8|1"));
     }
 
