@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>V dochádzkovom systéme bola %1 žiadanka</source>
-        <translation>Im Anwesenheitssystem wurde ein Antrag %1</translation>
+        <translation>Im Anwesenheitssystem wurde ein %1 Antrag</translation>
     </message>
     <message>
         <source>Vyjadrenie:

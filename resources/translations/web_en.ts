@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>V dochádzkovom systéme bola %1 žiadanka</source>
-        <translation>A request was %1 in the attendance system</translation>
+        <translation>There was %1 request form in attendance system</translation>
     </message>
     <message>
         <source>Vyjadrenie:

@@ -600,12 +600,12 @@ private slots:
         QTest::newRow("English") << "EN"
                                  << "Approve request #"
                                  << "info: The request was approved"
-                                 << "A request was confirmed in the attendance system"
+                                 << "There was confirmed request form in attendance system"
                                  << "%bola confirmed administr%Statement:%";
         QTest::newRow("German") << "DE"
                                 << "Antrag: Genehmigen"
                                 << "info: Der Antrag wurde genehmigt"
-                                << "Im Anwesenheitssystem wurde ein Antrag bestätigt"
+                                << "Im Anwesenheitssystem wurde ein bestätigt Antrag"
                                 << "%bola bestätigt administr%Äusserung:%";
     }
 
