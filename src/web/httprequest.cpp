@@ -11,7 +11,7 @@ namespace {
 /// Far more than the largest form of the site has: a catering order takes at most 1000 items.
 constexpr int maxFormFields = 5000;
 
-/// A later field of the same name replaces an earlier one, and its brackets too.
+/// A later field of the same name replaces an earlier one, and its mark too.
 void parseForm(const QByteArray &body, QVariantMap &fields, QSet<QString> &bracketed)
 {
     for (int begin = 0, end = 0; begin < body.size(); begin = end + 1) {
@@ -24,8 +24,9 @@ void parseForm(const QByteArray &body, QVariantMap &fields, QSet<QString> &brack
             continue;
         const QString name = QString::fromUtf8(piece.left(equals));
         const QString value = WebWorker::decodePostedValue(piece.mid(equals + 1));
-        fields.insert(name, WebWorker::stripHtmlTags(value));
-        if (value.contains('<') || value.contains('>'))
+        const QString stripped = WebWorker::stripHtmlTags(value);
+        fields.insert(name, stripped);
+        if (stripped != value)
             bracketed.insert(name);
         else
             bracketed.remove(name);

@@ -18,7 +18,7 @@ struct HttpRequest
     QSet<QString> repeatedHeaders;     ///< the names of more than one line
     QVariantMap cookieMap;
     QVariantMap postData;          ///< decoded, without HTML tags
-    QSet<QString> bracketedFields; ///< whose value held a "<" or ">", and so may have lost a part in postData
+    QSet<QString> bracketedFields; ///< whose value lost a part between "<" and ">" in postData
     bool formTooLarge = false;     ///< a form of more fields than any of the site's; it is not read
     QUrl url;                      ///< as the browser sees it, after the "x-forwarded-" headers
 

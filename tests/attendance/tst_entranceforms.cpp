@@ -151,7 +151,8 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::newRow("comparisons") << "x<5 a y>3" << false;
         QTest::newRow("all a tag") << "<teplota>" << false;
-        QTest::newRow("a closing bracket") << "38 °C > 37" << false;
+        QTest::newRow("a closing bracket") << "38 °C > 37" << true;
+        QTest::newRow("an opening bracket") << "x < 5" << true;
         QTest::newRow("none") << "x ≤ 5 a y ≥ 3" << true;
     }
 
