@@ -101,17 +101,6 @@ AllDayWrite prepareWrite(const QSqlDatabase &db, const PlanSelection &selection,
     return write;
 }
 
-/// The first request whose absence starts where a new record would; 0 when there is none. Such a start is left to the
-/// request, the records written by hand give way.
-uint requestInTheWay(const QVector<TakenStart> &taken)
-{
-    for (const TakenStart &start : taken) {
-        if (start.request)
-            return start.request;
-    }
-    return 0;
-}
-
 /// The records written by hand that the new ones take the place of: a locked one keeps its own.
 int replacedCount(const QVector<TakenStart> &taken)
 {
@@ -188,11 +177,6 @@ int WebWorker::dbMakeAllDayInter(uint gid, uint iid, quint8 shift, const QString
     const auto taken = loadTakenStarts(database, sqlError, write.records);
     if (!taken)
         return 0;
-    if (const uint rid = requestInTheWay(*taken)) {
-        setMessage(tr("Celodenné prerušenie nemôže byť vytvorené - %1!").arg(requestAbsenceReason(rid)),
-                   Message::Error);
-        return refused;
-    }
     if (!fundsAllow(iid, write))
         return refused;
     const int changed = dbSaveAllDayInter(write);

@@ -189,12 +189,13 @@ QString RequestsRepository::refusalOf(const RequestRecord &rec, QChar act, bool 
     const bool removesAbsences = act == RequestStatus::Cancelled && rec.status == RequestStatus::Approved
                                  && RequestType::writesAbsences(rec.type);
     if (act == RequestStatus::Approved || removesAbsences) {
-        const int locked =
-            countLockedDays(db, "RequestsRepository::refusalOf() SQL ERROR:", rec.uid, firstDayOf(db, rec), rec.to);
+        // From the first day's midnight: a locked day is closed all of it.
+        bool failed = false;
+        const bool closed = isClosedAttendance(rec.uid, firstDayOf(db, rec), rec.to, &failed);
         const int lockedAbsences = removesAbsences ? countLockedAbsences(rec.rid) : 0;
-        if (locked < 0 || lockedAbsences < 0)
+        if (failed || lockedAbsences < 0)
             return tr("Zlyhal zápis do databázy");
-        if (locked > 0 || lockedAbsences > 0)
+        if (closed || lockedAbsences > 0)
             return tr("Dochádzka v časovom rozsahu žiadanky je uzavretá");
     }
     if (act == RequestStatus::Cancelled && !asAdmin && rec.from < Clock::seconds())
@@ -237,7 +238,7 @@ int RequestsRepository::countLockedAbsences(uint rid) const
     return locked.isValid() ? locked.toInt() : -1;
 }
 
-bool RequestsRepository::isClosedAttendance(uint uid, qint64 from, qint64 to)
+bool RequestsRepository::isClosedAttendance(uint uid, qint64 from, qint64 to, bool *failed)
 {
     if (debugLevel >= 2)
         qDebug("RequestsRepository::isClosedAttendance(uid: %u, from: %lli, to: %lli)", uid, from, to);
@@ -245,6 +246,8 @@ bool RequestsRepository::isClosedAttendance(uint uid, qint64 from, qint64 to)
     if (debugLevel && locked >= 0)
         qDebug("RequestsRepository::isClosedAttendance(uid: %u, from: %lli, to: %lli) : %s (closed days: %u)", uid,
                from, to, locked ? "YES" : "NO", uint(locked));
+    if (failed)
+        *failed = locked < 0;
     return locked != 0;
 }
 

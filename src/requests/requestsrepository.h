@@ -35,8 +35,8 @@ public:
     RequestRecord getRequest(uint rid) const;
     /// The same, and nobody else changes the request until the running transaction ends. Nothing after a failure.
     std::optional<RequestRecord> lockRequest(uint rid) const;
-    /// Whether the span touches a locked day of the person; also true after a failure.
-    bool isClosedAttendance(uint uid, qint64 from, qint64 to);
+    /// Whether the span touches a locked day of the person; also true after a failure, which `failed` tells apart.
+    bool isClosedAttendance(uint uid, qint64 from, qint64 to, bool *failed = nullptr);
     /// See markUncalculated().
     int dbSetAttenToUncalculated(uint uid, uint day);
     /// Deletes the request's unlocked absences; false after a failure.

@@ -361,22 +361,6 @@ private slots:
         QCOMPARE(records("man AND NOT del AND iid = 2"), QStringList({"7 15. 06:00 480", "8 14. 06:00 480"}));
     }
 
-    void leavesTheStartOfARequestsAbsenceToTheRequest()
-    {
-        insertRecord(7, friday + " 06:00", {{"iid", 1}, {"request", 12}});
-        insertRecord(8, friday + " 06:00", {{"iid", 1}});
-        const auto written = [this] { return db.rows("SELECT * FROM atten_data") + db.rows("SELECT * FROM plan"); };
-        const QStringList before = written();
-        QCOMPARE(markLeave(selection({{7, {friday}}, {8, {friday}}})),
-                 QStringList{"danger: Celodenné prerušenie nemôže byť vytvorené - v rovnakom čase začína neprítomnosť "
-                             "žiadanky #0012, ktorú je možné upraviť, alebo žiadanku stornovať!"});
-        QCOMPARE(written(), before);
-
-        QCOMPARE(markLeave(selection({{8, {friday}}})),
-                 QStringList({"info: Počet nahradených prerušení: 1", interruptionPlanned}));
-        QCOMPARE(records("iid = 2"), QStringList{"8 15. 06:00 480"});
-    }
-
     void needsAGroupAndAType()
     {
         const QString days = selection({{7, {friday}}});
