@@ -1,5 +1,6 @@
 #include "config.h"
 
+#include "installation.h"
 #include "startuperror.h"
 
 #include <QFile>
@@ -49,6 +50,7 @@ public:
     }
 
     bool hasSection(const QString &name) const { return settings.childGroups().contains(name); }
+    bool hasKey(const QString &key) const { return settings.contains(key); }
 
     /// A key without a fallback is required.
     QString text(const QString &key, const QVariant &fallback = {})
@@ -172,7 +174,9 @@ DatabaseConfig readDatabase(IniReader &ini, const QString &section)
     db.port = quint16(ini.number(section + "/port", 1, maxPort));
     db.dbName = ini.nonEmptyText(section + "/dbName");
     db.user = ini.nonEmptyText(section + "/user");
-    db.pass = ini.text(section + "/pass");
+    // As the plugin reads the attendance database's settings: the installation's password where they give none.
+    const QString pass = section + "/pass";
+    db.pass = section == "DB" && !ini.hasKey(pass) ? Installation::current().defaultDbPassword : ini.text(pass);
     db.readTimeout = ini.number(section + "/readTimeout", 1, maxDatabaseTimeout, defaultDatabaseTimeout);
     db.writeTimeout = ini.number(section + "/writeTimeout", 1, maxDatabaseTimeout, defaultDatabaseTimeout);
     return db;

@@ -2,6 +2,8 @@
 #include "testdatabase.h"
 #include "testserver.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 /// The program tovik-server: its start, its end, and what it lets through to the plugin.
@@ -75,6 +77,31 @@ private slots:
         QFETCH(QString, reason);
         TestServer server(db, {{key, value}});
         verifyRefusal(server, reason);
+    }
+
+    void takesTheInstallationsPasswordWhereNoneIsGiven_data()
+    {
+        QTest::addColumn<QString>("defaultPassword");
+        QTest::addColumn<QVariant>("pass");
+        QTest::addColumn<QString>("reason");
+        const QString right = db.connection().password();
+        QTest::newRow("none given") << right << QVariant() << "";
+        QTest::newRow("none given, and the installation's is wrong") << "wrong" << QVariant() << "Access denied";
+        QTest::newRow("one given") << "wrong" << QVariant(right) << "";
+    }
+
+    void takesTheInstallationsPasswordWhereNoneIsGiven()
+    {
+        QFETCH(QString, defaultPassword);
+        QFETCH(QVariant, pass);
+        QFETCH(QString, reason);
+        const QTemporaryDir folder;
+        const QString installation = folder.filePath("tovikweb.ini");
+        QSettings(installation, QSettings::IniFormat).setValue("database/defaultPassword", defaultPassword);
+        TestServer server(db, {{"DB/pass", pass}}, TestServer::builtProgram, {{"TOVIK_WEB_SETTINGS", installation}});
+        if (!reason.isEmpty())
+            return verifyRefusal(server, reason);
+        QCOMPARE(HttpClient(server.port()).get("/tovik").status, 200);
     }
 
     void startsOnlyInTheDatabasesTimeZone_data()
