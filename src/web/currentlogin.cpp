@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "combomodelpeople.h"
+#include "sql.h"
 #include "webworker.h"
 
 /// Takes up the login behind a token of the request's tenant, with what its earlier requests have left.
@@ -56,4 +57,17 @@ void WebWorker::doLogout()
 bool WebWorker::checkEndOfEmployment(qint64 end) const
 {
     return end == 0 || end > Clock::seconds();
+}
+
+/// The employment as it stands now, not as it stood at the login: it may have ended since, or the person may be gone.
+/// Runs before any form is processed. A failed read says so, and keeps the login.
+DirectAnswer WebWorker::checkCurrentEmployment()
+{
+    SqlResult person = Sql(database, "WebWorker::checkCurrentEmployment() - SQL ERROR:")
+                           .exec("SELECT `end` FROM people WHERE uid = ?", loginData.id);
+    if (!person)
+        return renderDatabaseFailure();
+    if (!person.next() || !checkEndOfEmployment(person.value(0).toLongLong()))
+        return leaveEndedEmployment();
+    return std::nullopt;
 }

@@ -47,7 +47,7 @@ QByteArray WebWorker::renderPage(const quint16 &code, const QString &phrase)
     }
 
     // A page that reports an error says which, as its status does.
-    if (code >= 400)
+    if (code >= 400 && !keepsTitle)
         setPageData(PagePart::Title, tr("Chyba %1").arg(code));
     const Markup title = pageData.value(PagePart::Title);
     const Markup page = tplFill(

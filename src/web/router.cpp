@@ -141,22 +141,38 @@ DirectAnswer WebWorker::selectDatabase(HttpRequest &request)
     }
     requestPath = queryValue(request.pathParts.join('/'));
 
-    if (!schemaToken.isEmpty())
-        return dbManager && switchToTenant() ? DirectAnswer() : unknownTenant();
+    if (!schemaToken.isEmpty()) {
+        if (!dbManager || !switchToTenant())
+            return unknownTenant();
+        // Reached through the login token alone, the pages keep the tenant's own path.
+        if (urlPrefix.isEmpty())
+            urlPrefix = tenantPrefix(database.databaseName());
+        return std::nullopt;
+    }
     if (dbManager ? mainDbMode && !dbManager->isInfoDB() : database.isValid())
         return std::nullopt;
     setMessage(fillHtml(tr("Požadovaná stránka '%1' nebola nájdená!"), request.path), Message::Error);
     return renderErrorPage(404, {});
 }
 
+/// "/zir/acme" for the database "zir_acme".
+QString WebWorker::tenantPrefix(const QString &schemaName) const
+{
+    const QString start = tenantPathName + '_';
+    return schemaName.startsWith(start) ? '/' + tenantPathName + '/' + queryValue(schemaName.mid(start.size()))
+                                        : QString();
+}
+
 DirectAnswer WebWorker::serveUser(HttpRequest &request)
 {
     if (request.isRoute("logout"))
         return endLogin();
-    if (!loginData.isAdmin && !checkEndOfEmployment(loginData.end))
-        return leaveEndedEmployment();
     if (!database.isOpen())
         return renderDatabaseFailure();
+    if (!loginData.isAdmin) {
+        if (DirectAnswer ended = checkCurrentEmployment())
+            return ended;
+    }
 
     groupsPlanEnabled = settings->variableGet("groupsPlanEnabled", false).toBool();
     applyChoices(request);

@@ -93,8 +93,11 @@ void WebWorker::routeHome(const HttpRequest &request)
     }
 
     if (!request.pathParts.isEmpty() && request.part(0) != "tovik") {
-        setMessage(fillHtml(tr("Požadovaná stránka '%1' nebola nájdená!"), request.path), Message::Error);
+        // The home page is shown all the same, under its own title.
+        setMessage(fillHtml(tr("Požadovaná stránka '%1' nebola nájdená!"), request.pathParts.join('/')),
+                   Message::Error);
         statusCode = 404;
         statusText = "Not found";
+        keepsTitle = true;
     }
 }

@@ -69,6 +69,7 @@ void WebWorker::resetGlobalVariables()
     month = 0;
     statusCode = 200;
     statusText = "OK";
+    keepsTitle = false;
     restoreState({});
 }
 

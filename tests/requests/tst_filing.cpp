@@ -77,6 +77,59 @@ private slots:
         QCOMPARE(site.takeAnnouncements(), QStringList());
     }
 
+    void namesTheEventInTheFilersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("English") << "EN"
+                                 << "There was created request form in attendance system";
+        QTest::newRow("German") << "DE"
+                                << "Im Anwesenheitssystem wurde ein erstellt Antrag";
+        QTest::newRow("Slovak") << "SK"
+                                << "V dochádzkovom systéme bola vytvorená žiadanka";
+    }
+
+    void namesTheEventInTheFilersLanguage()
+    {
+        QFETCH(QString, language);
+        grantLeave(2);
+        Visitor employee = site.employee(7);
+        employee.cookies["lng"] = language;
+        QCOMPARE(file(employee).status, 200);
+        QCOMPARE(db.count("requests"), 1);
+        QTEST(db.rows("SELECT subject FROM emails").join('\n'), "subject");
+    }
+
+    void endsTheLoginWithTheEmployment_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("employed");
+        QTest::newRow("still employed") << "UPDATE people SET `end` = %1 + 1 WHERE uid = 7" << true;
+        QTest::newRow("employment ended") << "UPDATE people SET `end` = %1 WHERE uid = 7" << false;
+        QTest::newRow("person removed") << "DELETE FROM people WHERE uid = 7" << false;
+    }
+
+    /// Also when the employment ends while the employee is logged in, before any of his forms is processed.
+    void endsTheLoginWithTheEmployment()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, employed);
+        grantLeave(2);
+        Visitor employee = site.employee(7);
+        Visitor otherTab = employee;
+        db.exec(change.arg(at(now)));
+
+        QCOMPARE(employee.get(list).location(), employed ? "" : "/tovik/login");
+        QCOMPARE(employee.get("/tovik/login").messages(),
+                 employed ? QStringList() : QStringList{"warning: Mimo pracovný pomer!"});
+        file(otherTab);
+        otherTab.post("/tovik/password",
+                      {{"oldPass", "secret"}, {"newPass", "new"}, {"newPass2", "new"}, {"changePass", "ok"}});
+        QCOMPARE(db.count("requests"), int(employed));
+        QCOMPARE(db.count("emails") > 0, employed);
+        QCOMPARE(db.count("people", "uid = 7 AND authstr = PASSWORD('new')"), int(employed));
+    }
+
     void theSecondHalfOfFridayNightBelongsToFriday()
     {
         db.insert("atten", {{"uid", 8}, {"date", at("2024-03-22")}});
@@ -254,9 +307,10 @@ private slots:
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("new, a tag") << false << "Hory <3" << false;
+        QTest::newRow("new, a tag") << false << "Hory <3 a >" << false;
         QTest::newRow("new, all a tag") << false << "<Tatry>" << false;
-        QTest::newRow("edit, a closing bracket") << true << "dní > 2" << false;
+        QTest::newRow("new, an opening bracket") << false << "Hory <3" << true;
+        QTest::newRow("edit, a closing bracket") << true << "dní > 2" << true;
         QTest::newRow("new") << false << "Hory, dní ≤ 2" << true;
         QTest::newRow("edit") << true << "Tatry & \"Hory\"" << true;
     }

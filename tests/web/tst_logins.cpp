@@ -180,6 +180,19 @@ private slots:
         QVERIFY(boss.get("/tovik").isLoginPage());
     }
 
+    void anEmployeeIsNotLoggedOutByADatabaseError()
+    {
+        Visitor employee = site.employee(7);
+        site.db.exec("RENAME TABLE people TO away");
+        const Response duringFailure = employee.get("/tovik/password");
+        site.db.exec("RENAME TABLE away TO people");
+        QCOMPARE(duringFailure.status, 503);
+        QCOMPARE(duringFailure.location(), "");
+        const Response after = employee.get("/tovik/password");
+        QCOMPARE(after.status, 200);
+        QVERIFY(after.contains("name=\"changePass\""));
+    }
+
     void whatALoginLeavesInTheWorkerIsItsOwn()
     {
         site.db.setVar("cat_shownWeeks", 2);
@@ -227,8 +240,9 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::newRow("a tag within") << "ab<cdefgh>" << false;
         QTest::newRow("all a tag") << "<secret>" << false;
-        QTest::newRow("an opening bracket") << "x<5" << false;
-        QTest::newRow("a closing bracket") << "y>3" << false;
+        QTest::newRow("a pair") << "x<5-y>3" << false;
+        QTest::newRow("an opening bracket") << "a<b2-cd9e" << true;
+        QTest::newRow("a closing bracket") << "y>3" << true;
         QTest::newRow("none") << "ab cdefgh" << true;
     }
 

@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(request.postData, (QVariantMap{{"note", "a ľ=+ <i"}, {"cut", "xy"}}));
         QCOMPARE(request.bracketedFields, QSet<QString>{"note"});
         const QStringList form{"Content-Type: application/x-www-form-urlencoded"};
-        QCOMPARE(HttpRequest("POST", QUrl("/"), form, "a=%3E&b=1&a=2&c=x>").bracketedFields, QSet<QString>{"c"});
+        QCOMPARE(HttpRequest("POST", QUrl("/"), form, "a=%3C%3E&b=1&a=2&c=x<y>&d=x>").bracketedFields,
+                 QSet<QString>{"c"});
 
         const QStringList withCharset{"Content-Type: application/x-www-form-urlencoded; charset=UTF-8"};
         QVERIFY(HttpRequest("POST", QUrl("/"), withCharset, "a=1").postData.isEmpty());
@@ -65,11 +66,17 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("root") << "/" << 200 << "Vyberte si z ponuky";
-        QTest::newRow("home") << "/tovik" << 200 << "Zápis dochádzky";
-        QTest::newRow("unknown part") << "/<b>%251[%23scripts%23]" << 404 << "stránka '/<b>%1[#scripts#]' nebola";
-        QTest::newRow("unknown section") << "/tovik/xyz" << 200 << "Tovik Web is alive! Version: 2.45.3";
-        QTest::newRow("tenant without tenants") << "/zir/acme/tovik" << 404 << "Database schema not found!";
+        QTest::addColumn<QString>("title");
+        const QString home = "Hlavná stránka";
+        QTest::newRow("root") << "/" << 200 << "Vyberte si z ponuky" << home;
+        QTest::newRow("home") << "/tovik" << 200 << "Zápis dochádzky" << home;
+        QTest::newRow("unknown part") << "/abc" << 404 << "Požadovaná stránka 'abc' nebola nájdená!" << home;
+        QTest::newRow("unknown part of markup")
+            << "/<b>%251[%23scripts%23]" << 404 << "stránka '<b>%1[#scripts#]' nebola" << home;
+        QTest::newRow("unknown section") << "/tovik/xyz" << 200 << "Tovik Web is alive! Version: 2.45.3"
+                                         << "";
+        QTest::newRow("tenant without tenants") << "/zir/acme/tovik" << 404 << "Database schema not found!"
+                                                << "Chyba 404";
     }
 
     void routes()
@@ -79,9 +86,9 @@ private slots:
         const Response page = site.employee(7).get(path);
         QTEST(page.status, "status");
         QVERIFY2(page.text().contains(text), qPrintable(page.text()));
-        if (page.status != 200)
-            QCOMPARE(page.captures("<title>(.*?)</title>"),
-                     QStringList{QString("Tovik Web - Chyba %1").arg(page.status)});
+        QFETCH(QString, title);
+        QCOMPARE(page.captures("<title>(.*?)</title>"),
+                 QStringList(title.isEmpty() ? "Tovik Web" : "Tovik Web - " + title));
     }
 
     void menuFollowsTheKindOfLoginAndThePath()

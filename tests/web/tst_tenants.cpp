@@ -68,6 +68,17 @@ private slots:
         QCOMPARE(visitor().get("/tovik").status, 404);
     }
 
+    void aLoginUsedWithoutThePrefixKeepsIt()
+    {
+        Visitor user = employeeOf(acme);
+        const Response page = user.get("/tovik");
+        QVERIFY(page.contains("href=\"" + prefix(acme) + "/tovik/requests\""));
+        QVERIFY(!page.contains("href=\"/tovik/requests\""));
+        QCOMPARE(user.get("/tovik/logout").location(), prefix(acme) + "/tovik/login");
+        QVERIFY(user.get(prefix(acme) + "/tovik/login").isLoginPage());
+        QCOMPARE(employeeOf(acme).get(prefix(acme) + "/tovik/logout").location(), prefix(acme) + "/tovik/login");
+    }
+
     void eachTenantHasItsOwnTerminalRow()
     {
         visitor().get(prefix(other));
