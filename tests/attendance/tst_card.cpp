@@ -177,6 +177,22 @@ private slots:
             VERIFY_HOLDS(pages[1], part);
     }
 
+    /// The worker reads its template once, and a card adds its rows to a copy of it.
+    void keepsNoRowsOfTheCardBefore()
+    {
+        fillTheMonth();
+        QCOMPARE(TestPdf::pages(card()).size(), 2);
+        site.db.exec("DELETE FROM atten_data");
+        site.db.exec("DELETE FROM inters WHERE iid >= 3");
+        site.db.setVar("acardViewWta", 0);
+
+        const QStringList pages = TestPdf::pages(card());
+        QCOMPARE(pages.size(), 1);
+        VERIFY_HOLDS(pages[0], "Neodpracovaná");
+        for (const char *part : {"rodiny", "Plnenie", "Čerpanie"})
+            QVERIFY2(!pages[0].contains(part), part);
+    }
+
     void speaksTheUsersLanguage()
     {
         for (const auto &[language, line] :

@@ -77,6 +77,16 @@ Lines accountLines(const MonthOverview &overview, const QVariantMap &person)
             {WebWorker::tr("Celkom"), hoursAndMinutes(person["wta"].toLongLong())}};
 }
 
+/// The compiled-in template, read once on each worker's thread: a card adds its rows to a copy. One that cannot be
+/// read is read again for the next card, and logged again.
+const QDomDocument &cardTemplate()
+{
+    static thread_local QDomDocument loaded;
+    if (loaded.documentElement().isNull())
+        loaded = QtrptXml(":/reports/attencard.xml").document;
+    return loaded;
+}
+
 void addRows(QtrptXml &editor, const QString &labelHeading, const QString &valueHeading, const Lines &rows)
 {
     for (int index = 0; index < rows.size(); ++index) {
@@ -96,7 +106,7 @@ void WebWorker::printAttenCard(const MonthOverview &overview)
     attenCardValues = headerValues(overview, personMap);
 
     const MonthOverview::Line bonus(tr("Príplatkový čas"), overview.time("bonus"));
-    QtrptXml editor(":/reports/attencard.xml");
+    QtrptXml editor(cardTemplate());
     editor.SetActiveBand("MasterFooterBand", 1);
     addRows(editor, "mfh_prerus", "mfh_celkom", attenCardInters);
     addRows(editor, "mfh_odprac", "mfh_spolu", overview.workLines() << bonus);

@@ -51,6 +51,12 @@ QtrptXml::QtrptXml(const QString &fileName, QObject *parent, uchar debugLevel)
     }
 }
 
+QtrptXml::QtrptXml(const QDomDocument &loaded, QObject *parent, uchar debugLevel)
+    : QObject(parent)
+    , debugLevel(debugLevel)
+    , document(loaded.cloneNode(true).toDocument())
+{}
+
 void QtrptXml::SetActiveBand(const QString &bandName, int pageNo)
 {
     bool reportFound = false;

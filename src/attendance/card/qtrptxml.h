@@ -12,6 +12,8 @@ class QtrptXml : public QObject
 public:
     /// A file that cannot be read is logged and leaves the document empty.
     explicit QtrptXml(const QString &fileName, QObject *parent = nullptr, uchar debugLevel = 0);
+    /// Edits a copy of a template that is read already, which leaves that one as it is. It has no file to save to.
+    explicit QtrptXml(const QDomDocument &loaded, QObject *parent = nullptr, uchar debugLevel = 0);
 
     /// A band that does not exist leaves the active one as it was.
     void SetActiveBand(const QString &bandName, int pageNo);
