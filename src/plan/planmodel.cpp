@@ -50,7 +50,7 @@ void PlanModel::refresh()
 
     loadRows(byMonth, loadFunds());
     loadSections();
-    loadCells(shownDays + DayBounds{shownTo});
+    loadCells(byMonth, shownDays + DayBounds{shownTo});
     loadFundStatuses();
 
     setHeader();

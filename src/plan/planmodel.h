@@ -2,6 +2,7 @@
 
 #include "colorinfo.h"
 #include "dayinfo.h"
+#include "plansums.h"
 #include "storedvalue.h"
 
 #include <QDate>
@@ -135,16 +136,19 @@ private:
 
     // planmodelrows.cpp
     QString groupJoin() const;
-    QString sumsQuery(bool byMonth) const;
+    QString peopleConditions() const;
+    QString periodCondition(bool byMonth) const;
     void loadRows(bool byMonth, const QString &fundItems);
     void loadSections();
 
     // planmodeldays.cpp
     QHash<uint, QSet<uint>> loadRequestDays(const DayBounds &bounds) const;
-    void loadCells(const DayBounds &bounds);
+    QString daysStatement(bool byMonth) const;
+    void loadCells(bool byMonth, const DayBounds &bounds);
 
     // planmodelcells.cpp
     QVariant stored(int row, int column) const { return storedValue(*this, row, column); }
+    QVariant queried(const QModelIndex &index, int role) const;
     QString text(int row, PlanModelColumns column) const;
     qint64 number(int row, PlanModelColumns column) const;
     QVariant personData(const QModelIndex &index, int role) const;
@@ -214,6 +218,7 @@ private:
     QStringList sectionNames;
     QStringList sectionIds;
     QHash<int, int> rowSections; ///< the position of a row's person in those lists
+    QVector<PlanSums> rowSums;   ///< the row query leaves their columns empty
     QVector<QVector<DayInfo>> cells;
     QVector<uint> daySummary;
     bool refreshing = false;

@@ -101,7 +101,33 @@ QVariant PlanModel::personData(const QModelIndex &index, int role) const
             return (column == PM_COL_SEC_IDS ? sectionIds : sectionNames).value(rowSections.value(row, -1));
         break;
     }
-    return QSqlQueryModel::data(index, role);
+    return queried(index, role);
+}
+
+/// What the row query gives, and the sums in the columns that it leaves to them.
+QVariant PlanModel::queried(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QSqlQueryModel::data(index, role);
+    const PlanSums sums = rowSums.value(index.row());
+    switch (index.column()) {
+    case PM_COL_DAYS:
+        return sums.days;
+    case PM_COL_FOND:
+        return sums.fund;
+    case PM_COL_PLAN:
+        return sums.plan;
+    case PM_COL_LOCKS:
+        return sums.locks;
+    case PM_COL_OFF_DAYS:
+        return sums.offDays;
+    case PM_COL_NO_DIFF_DAYS:
+        return sums.noDiffDays;
+    case PM_COL_NUM_HOLIDAYS:
+        return sums.numHolidays;
+    default:
+        return QSqlQueryModel::data(index, role);
+    }
 }
 
 QVariant PlanModel::sectionsData(int row, int role) const
@@ -130,7 +156,8 @@ QVariant PlanModel::sumData(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return alignRight;
     if (role == Qt::DisplayRole) {
-        const qint64 seconds = column == PM_COL_DIFF ? number(row, PM_COL_DIFF) : stored(row, column).toLongLong();
+        const qint64 seconds =
+            column == PM_COL_DIFF ? number(row, PM_COL_DIFF) : queried(index, Qt::EditRole).toLongLong();
         if (seconds == 0)
             return QString("");
         return TOVIK::tsToTimeString(column == PM_COL_RFUND ? referenceFund(row) : seconds);
@@ -146,7 +173,7 @@ QVariant PlanModel::sumData(const QModelIndex &index, int role) const
         return refFund() * number(row, PM_COL_DAYS);
     if (role == Qt::EditRole && column == PM_COL_DIFF)
         return number(row, PM_COL_PLAN) - (refFund() != 0 ? referenceFund(row) : number(row, PM_COL_FOND));
-    return QSqlQueryModel::data(index, role);
+    return queried(index, role);
 }
 
 QVariant PlanModel::fundData(const QModelIndex &index, int role) const

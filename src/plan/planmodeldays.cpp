@@ -7,28 +7,49 @@
 
 namespace {
 
-constexpr char daysStatement[] = R"(
-    SELECT a.date, a.uid, a.total, a.shift, a.diff, a.ok, a.hid, a.inters, a.freeDay, a.lock,
-        pl.fond plFond, pl.shift plShift, pl.flexi_entry, pl.fixed_entry, pl.fixed_leave, pl.flexi_leave,
-        s.color sectColor,
-        (p.begin IS NULL OR p.begin <= a.date) AND (p.end IS NULL OR p.end = 0 OR p.end >= a.date) status,
-        p.rsBegin IS NOT NULL AND p.rsBegin <= a.date AND (p.rsEnd IS NULL OR p.rsEnd >= a.date) regState, p.rsText
-    FROM atten a
-    JOIN people p ON p.uid = a.uid
-    LEFT JOIN plan pl ON pl.uid = a.uid AND pl.day = a.date AND pl.del = 0
-    LEFT JOIN sections s ON s.secid = pl.secid
-    WHERE a.uid IN (?) AND a.date >= ? AND a.date < ?)";
-
-/// Its columns.
+/// The columns of PlanModel::daysStatement().
 // clang-format off
 enum Column {
     Date, Uid, Total, Shift, Diff, Ok, Holiday, Inters, FreeDay, Lock,
     PlanFund, PlanShift, FlexiEntry, FixedEntry, FixedLeave, FlexiLeave,
     SectionColor,
     InEmployment,
-    RegState, RegStateText
+    RegState, RegStateText,
+    Month, Fund, DayOfWeek, Work, PlanDeleted, GroupHoliday, GroupHolidaysAreWorkdays
 };
 // clang-format on
+
+std::optional<int> optionalInt(const QVariant &value)
+{
+    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
+}
+
+std::optional<bool> optionalBool(const QVariant &value)
+{
+    return value.isNull() ? std::nullopt : std::optional<bool>(value.toBool());
+}
+
+/// A day as the sums take it, with its plan row whether deleted or not.
+PlanSums::Day summedDay(const SqlResult &row)
+{
+    PlanSums::Day day;
+    day.fund = row.value(Fund).toInt();
+    day.lock = row.value(Lock).toInt();
+    day.ok = row.value(Ok).toInt();
+    day.dayOfWeek = row.value(DayOfWeek).toInt();
+    day.holiday = row.value(Holiday).toUInt() != 0;
+    day.freeDay = row.value(FreeDay).toBool();
+    day.diff = optionalInt(row.value(Diff));
+    day.work = optionalInt(row.value(Work));
+    if (const QVariant fund = row.value(PlanFund); !fund.isNull())
+        day.planFund = fund.toUInt();
+    return day;
+}
+
+PlanSums::Group groupOf(const SqlResult &row)
+{
+    return {optionalBool(row.value(GroupHoliday)), optionalBool(row.value(GroupHolidaysAreWorkdays))};
+}
 
 /// The pseudo interruptions, an unknown one, and lunch say nothing about the kind of day.
 bool isIgnored(const QString &shortcut)
@@ -120,26 +141,66 @@ QHash<uint, QSet<uint>> PlanModel::loadRequestDays(const DayBounds &bounds) cons
     return days;
 }
 
-void PlanModel::loadCells(const DayBounds &bounds)
+/// The days of the people who pass the filters, in the shown range and in the period, each once: the day cells show
+/// them, and the person's sums add them up. The filters select the people by a join, as a list of their ids would
+/// leave the key of the days beyond a thousand of them.
+QString PlanModel::daysStatement(bool byMonth) const
+{
+    const QString branchFilter =
+        branchId != 0 ? QString("AND EXISTS (SELECT 1 FROM brape m WHERE m.uid = p.uid AND m.bid = %1)").arg(branchId)
+                      : QString();
+    // The month of a day is the one it is stored with, which only the sums by month read.
+    const QString range = byMonth ? QString("(a.date >= ? AND a.date < ? OR %1)").arg(periodCondition(byMonth))
+                                  : QString("a.date >= ? AND a.date < ?");
+    return QString(R"(
+        SELECT a.date, a.uid, a.total, a.shift, a.diff, a.ok, a.hid, a.inters, a.freeDay, a.lock,
+            pl.fond plFond, pl.shift plShift, pl.flexi_entry, pl.fixed_entry, pl.fixed_leave, pl.flexi_leave,
+            s.color sectColor,
+            (p.begin IS NULL OR p.begin <= a.date) AND (p.end IS NULL OR p.end = 0 OR p.end >= a.date) status,
+            p.rsBegin IS NOT NULL AND p.rsBegin <= a.date AND (p.rsEnd IS NULL OR p.rsEnd >= a.date) regState,
+            p.rsText, a.month, a.fond, a.dow, a.work, pl.del, g.holiday, g.HAWD
+        FROM people p %1
+        JOIN atten a ON a.uid = p.uid
+        LEFT JOIN plan pl ON pl.uid = a.uid AND pl.day = a.date
+        LEFT JOIN sections s ON s.secid = pl.secid
+        WHERE %2 AND %3 %4)")
+        .arg(groupJoin(), peopleConditions(), range, branchFilter);
+}
+
+void PlanModel::loadCells(bool byMonth, const DayBounds &bounds)
 {
     const int dayCount = bounds.size() - 1;
     cells.fill(QVector<DayInfo>(dayCount), rowCount());
+    rowSums.fill({}, rowCount());
     daySummary.fill(0, dayCount);
     if (uidRows.isEmpty())
         return;
 
     const QHash<uint, QSet<uint>> requestDays = loadRequestDays(bounds);
+    const auto inPeriod = [&](const SqlResult &row) {
+        if (byMonth)
+            return row.value(Month).toUInt() == month;
+        const uint date = row.value(Date).toUInt();
+        return date >= dateFrom && date < dateTo;
+    };
+    QHash<uint, PlanSums> sums;
     SqlResult row = Sql(db, "PlanModel::refresh() [days data]:")
                         .forLargeResult()
-                        .exec(daysStatement, uidRows.uniqueKeys(), bounds.first(), bounds.last());
+                        .exec(daysStatement(byMonth), bounds.first(), bounds.last());
     while (row.next()) {
+        const uint uid = row.value(Uid).toUInt();
+        // Somebody without a day in the period has no row.
+        if (!uidRows.contains(uid))
+            continue;
+        if (inPeriod(row))
+            sums[uid].add(summedDay(row), groupOf(row));
+
         DayInfo day = readDay(row, today);
         const int position = bounds.indexOf(day.date);
-        if (position < 0)
+        if (position < 0 || position >= dayCount)
             continue;
-
         day.hasRequest = requestDays.value(day.uid).contains(day.date);
-        if (const QVariant fund = row.value(PlanFund); !fund.isNull()) {
+        if (const QVariant fund = row.value(PlanFund); !fund.isNull() && !row.value(PlanDeleted).toBool()) {
             readPlan(day, row, bounds[position + 1] - day.date);
             if (fund.toUInt() == 0)
                 markPlannedDayOff(day);
@@ -147,5 +208,9 @@ void PlanModel::loadCells(const DayBounds &bounds)
         }
         for (auto [it, end] = uidRows.equal_range(day.uid); it != end; ++it)
             cells[*it][position] = day;
+    }
+    for (auto person = sums.cbegin(); person != sums.cend(); ++person) {
+        for (auto [it, end] = uidRows.equal_range(person.key()); it != end; ++it)
+            rowSums[*it] = *person;
     }
 }
