@@ -1,4 +1,6 @@
 #include "installation.h"
+#include "templatefill.h"
+#include "utf8text.h"
 #include "webworker.h"
 
 namespace {
@@ -50,30 +52,43 @@ QByteArray WebWorker::renderPage(const quint16 &code, const QString &phrase)
     if (code >= 400 && !keepsTitle)
         setPageData(PagePart::Title, tr("Chyba %1").arg(code));
     const Markup title = pageData.value(PagePart::Title);
-    const Markup page = tplFill(
-        "page.html",
-        {
-            {"language", curLng.toLower()},
-            {"title", pageData.contains(PagePart::Title) ? fillHtml("Tovik Web - %1", title) : "Tovik Web"_html},
-            {"meta-description", ""},
-            {"head", pageData.value(PagePart::Head)
-                         + "\n<link rel=\"stylesheet\" href=\"/tovik/files/style.css\" media=\"all\">\n"_html},
-            {"page-description", pageData.value(PagePart::Description)},
-            {"navbar-top", pageData.value(PagePart::Header)},
-            {"main-header", fillHtml("<a class=\"navbar-brand\" href=\"%1/tovik\">Tovik Web</a>\n\n", urlPrefix)},
-            {"main-nav", pageData.value(PagePart::MainNav)},
-            {"page-title", title},
-            {"main-content", getStatusMessages() + pageData.value(PagePart::Body, htmlDefaultPage())},
-            {"tpl-path", "/tovik/tpl/" + tplName},
-            {"footer-top", pageData.value(PagePart::FooterTop)},
-            {"footer-main", pageData.value(PagePart::Footer)},
-            {"footer-bottom", footerBottom()},
-            {"closure", pageData.value(PagePart::Closure)},
-            {"scripts", pageData.value(PagePart::Scripts)},
-        });
+    const std::map<QString, Html> values{
+        {"language", curLng.toLower()},
+        {"title", pageData.contains(PagePart::Title) ? fillHtml("Tovik Web - %1", title) : "Tovik Web"_html},
+        {"meta-description", ""},
+        {"head", pageData.value(PagePart::Head)
+                     + "\n<link rel=\"stylesheet\" href=\"/tovik/files/style.css\" media=\"all\">\n"_html},
+        {"page-description", pageData.value(PagePart::Description)},
+        {"navbar-top", pageData.value(PagePart::Header)},
+        {"main-header", fillHtml("<a class=\"navbar-brand\" href=\"%1/tovik\">Tovik Web</a>\n\n", urlPrefix)},
+        {"main-nav", pageData.value(PagePart::MainNav)},
+        {"page-title", title},
+        {"tpl-path", "/tovik/tpl/" + tplName},
+        {"footer-top", pageData.value(PagePart::FooterTop)},
+        {"footer-main", pageData.value(PagePart::Footer)},
+        {"footer-bottom", footerBottom()},
+        {"closure", pageData.value(PagePart::Closure)},
+        {"scripts", pageData.value(PagePart::Scripts)},
+    };
+    const Markup messages = getStatusMessages();
+    const Markup body = pageData.value(PagePart::Body, htmlDefaultPage());
     pageData.clear();
-    // In place: the buffer has room to spare, and a large page is not copied once more.
-    return page.toString().toUtf8().prepend(responseHead(code, reason));
+
+    // The page goes into one buffer of UTF-8 of its exact size: its large body is neither copied behind the messages,
+    // nor into the whole page in UTF-16, nor into a buffer of the largest size that UTF-8 may take.
+    const QString text = tplTextFileContent("page.html");
+    const QVector<QStringView> pieces = filledPieces(text, [&](const QString &token, auto &pieces) {
+        if (token == "main-content") {
+            pieces << messages.toString() << body.toString();
+            return true;
+        }
+        const auto value = values.find(token);
+        if (value == values.end())
+            return false;
+        pieces += value->second.markup().toString();
+        return true;
+    });
+    return Utf8::joined(responseHead(code, reason), pieces);
 }
 
 QByteArray WebWorker::renderErrorPage(const quint16 &code, const QString &phrase)
