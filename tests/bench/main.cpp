@@ -26,13 +26,13 @@ void printPages(const Run &run, const Run &first)
 {
     const bool grows = &run != &first;
     std::printf("\n== %d people, %d workers, %d logins ==\n\n", run.people, Site::workers, Site::logins);
-    std::printf("%-16s %9s %9s %6s %11s %9s %9s %9s %8s %7s %7s\n", "page", "ms", "bare ms", "ratio", "statements",
-                "kB", "gzip ms", "gzip kB", "pages/s", "MB", grows ? "growth" : "");
+    std::printf("%-16s %9s %9s %6s %11s %9s %9s %9s %8s %7s %7s %7s\n", "page", "ms", "bare ms", "ratio", "statements",
+                "kB", "gzip ms", "gzip kB", "peak MB", "pages/s", "MB", grows ? "growth" : "");
     for (size_t page = 0; page < run.costs.size(); ++page) {
         const Cost &cost = run.costs[page];
-        std::printf("%-16s %9.2f %9.2f %6.2f %11d %9.1f %9.2f %9.1f %8.0f %7.0f", run.site->pages()[page].name,
+        std::printf("%-16s %9.2f %9.2f %6.2f %11d %9.1f %9.2f %9.1f %8.1f %7.0f %7.0f", run.site->pages()[page].name,
                     cost.page, cost.bare, cost.page / cost.bare, cost.statements, double(cost.bytes) / kilobyte,
-                    cost.compressedPage, double(cost.compressedBytes) / kilobyte, run.throughputs[page],
+                    cost.compressedPage, double(cost.compressedBytes) / kilobyte, cost.peak, run.throughputs[page],
                     run.memories[page]);
         if (grows)
             std::printf(" %6.2fx", cost.page / first.costs[page].page);

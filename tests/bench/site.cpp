@@ -14,6 +14,7 @@ namespace {
 constexpr double costMilliseconds = 3000;
 constexpr double throughputMilliseconds = 3000;
 constexpr size_t fewestSamples = 11;
+constexpr int peakSamples = 5;
 
 /// Office workers, whose days all have a lunch.
 int uidOfLogin(int login)
@@ -46,6 +47,7 @@ public:
         , reader(site.server.port(), uidOfLogin(0))
     {
         read(Reader::Plain);
+        peak = peakOfPage(site);
         bare = std::make_unique<BareClient>(site.firm.db, [this] { read(Reader::Plain); });
         bytes = reader.lastBytes();
         read(Reader::Gzip);
@@ -63,18 +65,37 @@ public:
 
     Cost cost() const
     {
-        return {median(pageTimes), median(compressedTimes), median(bareTimes), bare->statements().size(), bytes,
-                compressedBytes};
+        return {median(pageTimes),
+                median(compressedTimes),
+                median(bareTimes),
+                bare->statements().size(),
+                bytes,
+                compressedBytes,
+                peak};
     }
 
 private:
     double read(Reader::Encoding encoding) { return reader.read(page, encoding); }
+
+    /// Each read begins where the last one gave its memory back.
+    double peakOfPage(const Site &site)
+    {
+        std::vector<double> peaks;
+        for (int sample = 0; sample < peakSamples; ++sample) {
+            const double before = site.memory();
+            site.resetPeakMemory();
+            read(Reader::Plain);
+            peaks.push_back(site.peakMemory() - before);
+        }
+        return median(peaks);
+    }
 
     const Page &page;
     Reader reader;
     std::unique_ptr<BareClient> bare;
     qint64 bytes = 0;
     qint64 compressedBytes = 0;
+    double peak = 0;
     std::vector<double> pageTimes;
     std::vector<double> compressedTimes;
     std::vector<double> bareTimes;
@@ -141,6 +162,14 @@ double Site::statusValue(const QString &name) const
     if (!status.open(QIODevice::ReadOnly))
         throw std::runtime_error("The server is gone");
     return QRegularExpression(name + R"(:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() / 1024;
+}
+
+void Site::resetPeakMemory() const
+{
+    QFile references(QString("/proc/%1/clear_refs").arg(server.processId()));
+    constexpr char peakOnly[] = "5";
+    if (!references.open(QIODevice::WriteOnly) || references.write(peakOnly) != qstrlen(peakOnly))
+        throw std::runtime_error("The server's peak memory cannot be reset");
 }
 
 QStringList Site::complaints() const

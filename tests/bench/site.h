@@ -17,6 +17,7 @@ struct Cost
     int statements;
     qint64 bytes; ///< of the bodies, as they come
     qint64 compressedBytes;
+    double peak; ///< megabytes of resident memory that the server takes on at the page's peak, beyond what it held
 };
 
 /// A firm behind the real server, and the measurements on it. Pages are named by their index in pages().
@@ -41,6 +42,8 @@ public:
     /// The server's resident memory in megabytes: now, and the most that it has ever been.
     double memory() const { return statusValue("VmRSS"); }
     double peakMemory() const { return statusValue("VmHWM"); }
+    /// Lets the most that it has been start again from now.
+    void resetPeakMemory() const;
     /// The warnings and errors in the server's log.
     QStringList complaints() const;
 
