@@ -11,16 +11,24 @@ const kindOf = (address) => new URL(address).pathname.replace(/-?\d+/g, '0');
 /** Files, the way out and the link that deletes are no pages to look at. */
 const isPage = (kind) => !/\.|\/pdf$|\/logout$|\/write\/del\//.test(kind);
 
-/** Pages that a link leads to only on some days, or after a post. */
-function furtherPages(db) {
-    // An open day with an entrance and an interruption record, whose forms link to their deletion. It is chosen by
-    // what it holds rather than by the texts of the day, which other tests overwrite, or by the hour.
-    const day = db.value(`SELECT MAX(a.date) FROM atten a WHERE a.uid = 1 AND a.entry > 0 AND a.lock = 0
-        AND EXISTS (SELECT 1 FROM atten_data d WHERE d.uid = 1 AND d.del = 0 AND midnightFromTs(d.from) = a.date)
-        AND EXISTS (SELECT 1 FROM inters_data e WHERE e.uid = 1 AND e.del = 0 AND midnightFromTs(e.date) = a.date)`);
+/**
+ * Pages that a link leads to only on some days, or after a post. The day is an open day of the person in view with an
+ * entrance and an interruption record, whose forms link to their deletion; it is chosen by what it holds rather than by
+ * the texts of the day, which other tests overwrite, or by the hour.
+ */
+function furtherPages(db, uid) {
+    const day = db.value(`SELECT MAX(a.date) FROM atten a WHERE a.uid = ${uid} AND a.entry > 0 AND a.lock = 0
+        AND EXISTS (SELECT 1 FROM atten_data d WHERE d.uid = a.uid AND d.del = 0 AND midnightFromTs(d.from) = a.date)
+        AND EXISTS (SELECT 1 FROM inters_data e WHERE e.uid = a.uid AND e.del = 0 AND midnightFromTs(e.date) = a.date)`);
     const entrance = db.value('SELECT MAX(id) FROM inters_data WHERE uid = 1 AND del = 0');
     const menu = db.value('SELECT DATEDIFF(MAX(date), CURDATE()) FROM cat_orderables WHERE bid IS NULL');
     return [`attendance/detail/${day}`, `attendance/write/check/${entrance}`, `catering/${menu}`];
+}
+
+/** The person whose days the login sees: an administrator's first person, which the texts of the names decide. */
+async function personInView(page) {
+    await page.goto('/tovik/attendance');
+    return Number(await page.locator('#personSel').count() ? await page.inputValue('#personSel') : 1);
 }
 
 /** Sets off whatever the page's scripts load or write into it. */
@@ -42,7 +50,9 @@ async function useScripts(page) {
 /** Opens one page of every kind that links lead to, and gives the kinds. */
 async function walk(site, login, device, inspect = async () => {}) {
     const page = await site.open(login, device);
-    const addresses = [page.url(), ...furtherPages(site.db).map((rest) => `${site.url}/tovik/${rest}`)];
+    const home = page.url();
+    const further = furtherPages(site.db, await personInView(page));
+    const addresses = [home, ...further.map((rest) => `${site.url}/tovik/${rest}`)];
     const kinds = new Set();
     for (const address of addresses) {
         if (!address.startsWith(site.url) || kinds.has(kindOf(address)) || !isPage(kindOf(address)))
