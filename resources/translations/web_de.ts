@@ -2066,5 +2066,9 @@ Verfügbare Menge: %2</translation>
         <source>Pre tohto zamestnanca nie je možné objednávať.</source>
         <translation>Für diesen Mitarbeiter kann kein Essen bestellt werden.</translation>
     </message>
+    <message>
+        <source>Záznam práve mení niekto iný, a preto sa nič nezmenilo. Skúste to, prosím, znova.</source>
+        <translation>Der Datensatz wird gerade anderswo geändert, daher wurde nichts geändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

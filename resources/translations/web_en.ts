@@ -2066,5 +2066,9 @@ Available quantity: %2</translation>
         <source>Pre tohto zamestnanca nie je možné objednávať.</source>
         <translation>Meals cannot be ordered for this employee.</translation>
     </message>
+    <message>
+        <source>Záznam práve mení niekto iný, a preto sa nič nezmenilo. Skúste to, prosím, znova.</source>
+        <translation>The record is being changed elsewhere at the moment, so nothing was changed. Please try again.</translation>
+    </message>
 </context>
 </TS>

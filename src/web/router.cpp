@@ -1,4 +1,4 @@
-#include "connection.h"
+#include "dbfailure.h"
 #include "dbmanager.h"
 #include "httprequest.h"
 #include "tovik.h"
@@ -54,7 +54,7 @@ QByteArray WebWorker::buildResponse(const QString &method, const QUrl &url, cons
 
     HttpRequest request(method, url, headers, body);
     traceRequest(debugLevel, request);
-    forgetLostServers();
+    beginRequest();
 
     const Translator::InForce language(translator);
     const auto finish = qScopeGuard([this] {
@@ -99,14 +99,24 @@ QByteArray WebWorker::serve(HttpRequest &request)
     if (!loginData.isValid()) {
         showLoginPage(request);
         // Nobody can log in until the database is back, and a proxy or a monitor should know it.
-        if (!database.isOpen())
+        if (databaseFailed(database))
             return renderPage(unavailable, unavailablePhrase);
     } else if (const DirectAnswer answer = serveUser(request)) {
+        explainBusyDatabase();
         return *answer;
-    } else if (!database.isOpen()) {
+    } else if (databaseFailed(database)) {
         return renderDatabaseFailure(); // lost on the way, so that what the page shows is not to be trusted
     }
+    explainBusyDatabase();
     return renderPage(statusCode, statusText);
+}
+
+/// A write that waited for another's lock has written nothing, and may well succeed at once when it is tried again.
+void WebWorker::explainBusyDatabase()
+{
+    if (requestAnswer() == DbFailure::Answer::Busy)
+        setMessage(tr("Záznam práve mení niekto iný, a preto sa nič nezmenilo. Skúste to, prosím, znova."),
+                   Message::Warning);
 }
 
 /// An answer that does nothing else.
@@ -167,7 +177,7 @@ DirectAnswer WebWorker::serveUser(HttpRequest &request)
 {
     if (request.isRoute("logout"))
         return endLogin();
-    if (!database.isOpen())
+    if (databaseFailed(database))
         return renderDatabaseFailure();
     if (!loginData.isAdmin) {
         if (DirectAnswer ended = checkCurrentEmployment())

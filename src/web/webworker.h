@@ -114,6 +114,7 @@ public:
     void applyChoices(const HttpRequest &request);
     DirectAnswer serveUser(HttpRequest &request);
     void loadPersonInView();
+    void explainBusyDatabase();
 
     // web/routes.cpp
     /// The names of the sections and of the forms handled on every path, for the tests that visit them all.

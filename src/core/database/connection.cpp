@@ -1,66 +1,77 @@
 #include "connection.h"
 
 #include "clock.h"
+#include "dbfailure.h"
 #include "sql.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QThread>
 
-#include <chrono>
+#include <atomic>
 
 namespace {
 
-/// The shortest timeout that a connection has is a second; a lost connection that is noticed sooner was cut off.
-constexpr qint64 timeoutMs = 900;
-/// Long enough for the rest of a request, for a thread that serves no requests.
-constexpr qint64 lostForMs = 3000;
+/// Below 0 while nobody has asked for limits.
+std::atomic<int> lockWaitLimit{-1};
+/// How much sooner than the client the server ends a statement, so that its error comes before the read timeout.
+constexpr double statementMarginSeconds = 0.5;
 
-/// By host and port, the steady milliseconds of the moment when the server was taken for lost.
-thread_local QHash<QString, qint64> lostServers;
-
-QString serverOf(const QSqlDatabase &db)
+/// In seconds, as the last of the connection's options gives it, which is the one that holds; 0 without one.
+int readTimeoutOf(const QSqlDatabase &db)
 {
-    return db.hostName() + ':' + QString::number(db.port());
+    int seconds = 0;
+    for (const QString &option : db.connectOptions().split(';')) {
+        if (option.section('=', 0, 0).trimmed() == QLatin1String("MYSQL_OPT_READ_TIMEOUT"))
+            seconds = option.section('=', 1).trimmed().toInt();
+    }
+    return seconds;
 }
 
-qint64 steadyMilliseconds()
+/// The driver connects with three-byte UTF-8, which cannot carry an emoji.
+void prepareSession(const QSqlDatabase &db)
 {
-    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count();
-}
-
-bool isConnectionFailure(const QSqlError &error)
-{
-    enum { CannotConnect = 2002, CannotConnectToHost = 2003, ServerGone = 2006, ConnectionLost = 2013 };
-    const int code = error.nativeErrorCode().toInt();
-    return code == CannotConnect || code == CannotConnectToHost || code == ServerGone || code == ConnectionLost;
+    const Sql sql(db, "openConnection() - SQL ERROR:");
+    const int lockWait = lockWaitLimit;
+    if (lockWait < 0) {
+        sql.exec("SET NAMES utf8mb4");
+        return;
+    }
+    const int readTimeout = readTimeoutOf(db);
+    const int lockSeconds = readTimeout > 0 ? std::min(lockWait, readTimeout - 1) : lockWait;
+    sql.exec("SET NAMES utf8mb4, innodb_lock_wait_timeout = ?, lock_wait_timeout = ?", lockSeconds, lockSeconds);
+    // MySQL lacks it, and keeps a statement no shorter than its read timeout.
+    if (readTimeout > 0)
+        Sql(db, Sql::silent).exec("SET max_statement_time = " + QString::number(readTimeout - statementMarginSeconds));
 }
 
 } // namespace
+
+void limitStatements(int lockWaitSeconds)
+{
+    lockWaitLimit = lockWaitSeconds;
+}
 
 bool openConnection(QSqlDatabase db)
 {
     if (db.isOpen())
         return true;
-    if (isServerLost(db))
+    if (isLostForRequest(db))
         return false;
     QElapsedTimer opening;
     opening.start();
     if (!db.open()) {
-        noteFailureAfter(db, db.lastError(), opening.elapsed());
+        noteFailure(db, db.lastError(), opening.elapsed());
         return false;
     }
 
-    // The driver connects with three-byte UTF-8, which cannot carry an emoji.
-    const Sql sql(db, "openConnection() - SQL ERROR:");
-    sql.exec("SET NAMES utf8mb4");
+    prepareSession(db);
     if (Clock::isFixed())
-        sql.exec("SET timestamp = ?", Clock::seconds());
-    return true;
+        Sql(db, "openConnection() - SQL ERROR:").exec("SET timestamp = ?", Clock::seconds());
+    return db.isOpen(); // unless it was lost at once
 }
 
 QSqlDatabase defaultConnection()
@@ -83,34 +94,16 @@ bool belongsToThisThread(const QSqlDatabase &db)
 
 void closeIfLost(QSqlDatabase db)
 {
-    if (db.isOpen() && !Sql(db, Sql::silent).exec("DO 0"))
-        db.close();
-}
-
-bool isServerLost(const QSqlDatabase &db)
-{
-    if (lostServers.isEmpty())
-        return false;
-    const auto lost = lostServers.constFind(serverOf(db));
-    if (lost == lostServers.cend())
-        return false;
-    if (steadyMilliseconds() - *lost < lostForMs)
-        return true;
-    lostServers.erase(lost);
-    return false;
-}
-
-void forgetLostServers()
-{
-    lostServers.clear();
-}
-
-void noteFailureAfter(QSqlDatabase db, const QSqlError &error, qint64 waitedMs)
-{
-    if (waitedMs < timeoutMs || !isConnectionFailure(error))
+    if (!db.isOpen())
         return;
-    qWarning("The database server %s has not answered for %lld ms, and counts as lost for %lld s",
-             qUtf8Printable(serverOf(db)), waitedMs, lostForMs / 1000);
-    lostServers.insert(serverOf(db), steadyMilliseconds());
+    QElapsedTimer probing;
+    probing.start();
+    QSqlQuery probe(db);
+    if (probe.exec("DO 0"))
+        return;
+    // A connection that the server dropped between requests is no failure of this one; a server that does not answer
+    // is.
+    if (const QSqlError error = probe.lastError(); DbFailure::of(error, probing.elapsed()).losesServer())
+        noteFailure(db, error, probing.elapsed());
     db.close();
 }

@@ -21,14 +21,14 @@ QSqlDatabase initialConnection();
 /// A connection serves only the thread that made it.
 bool belongsToThisThread(const QSqlDatabase &db);
 
-/// Closes a connection that no longer answers. Until then it counts as open, even when its server has been restarted.
+/// Closes a connection that no longer answers, between requests. Until then it counts as open, even when its server has
+/// been restarted.
 void closeIfLost(QSqlDatabase db);
 
-/// A server that has let a statement or an opening wait for its timeout counts as lost on this thread for the rest of
-/// the request, and a few seconds at most: statements and openings of its connections then fail at once, rather than
-/// each waiting as long, so that a request that has waited once ends soon. The connection that waited is closed.
-bool isServerLost(const QSqlDatabase &db);
-/// A request begins: the servers count as sound again until they let it wait.
-void forgetLostServers();
-/// Takes note of a failure that took so long, in milliseconds; others are left alone.
-void noteFailureAfter(QSqlDatabase db, const QSqlError &error, qint64 waitedMs);
+/// Has the server itself end what the client would give up on, so that no statement that a page has said failed is
+/// carried out later. Each connection that is opened from then on in this copy of the database code waits for another
+/// connection's row or table lock at most so many seconds, and at most a second less than its read timeout; and on
+/// MariaDB its statements run half a second less than that timeout. The plugin sets it for its connections, which serve
+/// requests; those of the host, such as its rounds through the tenants, keep the limits of the server. A negative
+/// number asks for none.
+void limitStatements(int lockWaitSeconds);

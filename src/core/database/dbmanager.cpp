@@ -12,7 +12,10 @@ namespace {
 constexpr char loadSchemeLabel[] = "DBManager:: NOT load scheme from infoDB!\nERROR:";
 // Without a timeout, a request would wait for a server that takes the connection and never answers as long as the
 // system lets it. They come after the info database's options, whose read and write timeouts a tenant takes over.
-constexpr char tenantOptions[] = ";MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1;MYSQL_OPT_CONNECT_TIMEOUT=3";
+// The driver's own reconnection is left out: it would run the statements after a lost one on a new session, outside
+// the transaction that the loss rolled back, and commit half of it. A lost connection is opened anew by the next
+// request.
+constexpr char tenantOptions[] = ";CLIENT_IGNORE_SPACE=1;MYSQL_OPT_CONNECT_TIMEOUT=3";
 
 void traceHandle(const char *operation, const QSqlDatabase &db)
 {

@@ -1,6 +1,6 @@
 #include "sql.h"
 
-#include "connection.h"
+#include "dbfailure.h"
 #include "transaction.h"
 
 #include <QDebug>
@@ -113,7 +113,7 @@ Sql Sql::forLargeResult() const
 SqlResult Sql::execWith(const QString &statement, const QVariantList &values) const
 {
     QSqlDatabase connection = db;
-    if (isServerLost(connection))
+    if (isLostForRequest(connection))
         connection.close();
     QSqlQuery query(connection);
     QElapsedTimer running;
@@ -122,8 +122,7 @@ SqlResult Sql::execWith(const QString &statement, const QVariantList &values) co
     if (!succeeded) {
         ++failures;
         const QSqlError error = query.lastError();
-        noteFailureAfter(connection, error, running.elapsed());
-        Transaction::noteFailure(db, error);
+        Transaction::noteFailure(db, noteFailure(connection, error, running.elapsed()));
         if (label) {
             qCritical().noquote() << label << (error.isValid() ? error.text() : "The connection is not open.")
                                   << "\nSQL:" << statement.left(loggedStatementLength);

@@ -1,8 +1,7 @@
 #include "transaction.h"
 
+#include "dbfailure.h"
 #include "sql.h"
-
-#include <QSqlError>
 
 namespace {
 
@@ -10,13 +9,6 @@ constexpr char failureLabel[] = "Transaction - SQL ERROR:";
 
 /// The outermost running transaction of each of this thread's connections.
 thread_local QHash<QString, Transaction *> running;
-
-bool endsTransaction(const QSqlError &error)
-{
-    enum { Deadlock = 1213, ConnectionKilled = 1927, ServerGone = 2006, ConnectionLost = 2013 };
-    const int code = error.nativeErrorCode().toInt();
-    return code == Deadlock || code == ConnectionKilled || code == ServerGone || code == ConnectionLost;
-}
 
 } // namespace
 
@@ -68,12 +60,16 @@ void Transaction::afterCommit(const QSqlDatabase &db, std::function<void()> acti
         action();
 }
 
-void Transaction::noteFailure(const QSqlDatabase &db, const QSqlError &error)
+void Transaction::noteFailure(const QSqlDatabase &db, const DbFailure &failure)
 {
     Transaction *transaction = running.value(db.connectionName());
-    if (!transaction || transaction->doomed || !endsTransaction(error))
+    if (!transaction || transaction->doomed || !failure.endsTransaction())
         return;
-    // A caller that tolerates the failure goes on writing. A fresh transaction catches those writes for the rollback.
     transaction->doomed = true;
+    if (failure.closesConnection())
+        return; // the server's session went with its transaction, and nothing more runs on the handle
+    // After a lock wait the server has rolled back the statement alone, and a new transaction would commit the rest.
+    // A caller that tolerates the failure goes on writing: a fresh transaction catches those writes for the rollback.
+    Sql(db, Sql::silent).exec("ROLLBACK");
     Sql(db, Sql::silent).exec("START TRANSACTION");
 }

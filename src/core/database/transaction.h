@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-class QSqlError;
+class DbFailure;
 
 /// A transaction that rolls back unless it is committed. One that begins inside another on the same connection joins
 /// it: only the outermost commit writes, and only when every inner one was committed too.
@@ -25,8 +25,9 @@ public:
     /// transaction it runs at once.
     static void afterCommit(const QSqlDatabase &db, std::function<void()> action);
 
-    /// Sql reports every failure here, since after some of them the server has rolled the transaction back.
-    static void noteFailure(const QSqlDatabase &db, const QSqlError &error);
+    /// Sql reports every failure here, since after some of them the server has rolled back the transaction, or the
+    /// statement only, and the rest of it must not be committed.
+    static void noteFailure(const QSqlDatabase &db, const DbFailure &failure);
 
 private:
     bool finish(bool keep);
