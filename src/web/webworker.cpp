@@ -1,5 +1,6 @@
 #include "webworker.h"
 
+#include "connection.h"
 #include "installation.h"
 #include "tovikdbsettings.h"
 #include "transaction.h"
@@ -36,6 +37,7 @@ WebWorker::WebWorker(QObject *parent)
     , defaultEmail(Installation::current().defaultEmail)
 {
     globalEmail = defaultEmail;
+    limitStatements(Installation::current().lockWaitSeconds);
     connect(&expiredFilesTimer, &QTimer::timeout, this, &WebWorker::deleteExpiredFiles);
     expiredFilesTimer.start(expiredFilesIntervalMs);
 }

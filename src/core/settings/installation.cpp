@@ -55,6 +55,10 @@ Installation Installation::fromFile(const QString &path)
     // QSettings takes an unquoted text with a comma, such as "Acme, s.r.o.", for a list.
     for (const auto &[key, member] : textKeys)
         installation.*member = file.value(key).toStringList().join(", ");
+    bool isNumber = false;
+    installation.lockWaitSeconds = file.value("database/lockWaitTimeout").toInt(&isNumber);
+    if (!isNumber || installation.lockWaitSeconds < 0)
+        installation.lockWaitSeconds = defaultLockWaitSeconds;
     installation.terminalModels = file.value("terminals/models").toStringList();
     installation.terminalModels.removeAll({});
     return installation;

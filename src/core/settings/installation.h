@@ -5,7 +5,11 @@
 /// What differs between installations and is not kept in the database. tovikweb.ini explains each value.
 struct Installation
 {
+    static constexpr int defaultLockWaitSeconds = 5;
+
     QString defaultDbPassword;
+    /// How long a statement of a request waits for a lock that another connection holds.
+    int lockWaitSeconds = defaultLockWaitSeconds;
     QString defaultEmail;
     QString mapUrl; ///< without a query: a link adds "?q=latitude,longitude"
 
