@@ -1,5 +1,6 @@
 #include "connection.h"
 #include "dbfailure.h"
+#include "rowlock.h"
 #include "sql.h"
 #include "testdatabase.h"
 #include "transaction.h"
@@ -10,30 +11,6 @@
 namespace {
 
 using Kind = DbFailure::Kind;
-
-/// Another program's transaction that holds a row of `vars` on a connection of its own.
-class HeldRow
-{
-public:
-    HeldRow(const TestDatabase &db, const QString &name)
-        : connection(QSqlDatabase::cloneDatabase(db.connection(), "holder"))
-    {
-        connection.open();
-        Sql(connection, "HeldRow:").exec("START TRANSACTION");
-        Sql(connection, "HeldRow:").exec("SELECT value FROM vars WHERE name = ? FOR UPDATE", name);
-    }
-    ~HeldRow()
-    {
-        Sql(connection, "HeldRow:").exec("ROLLBACK");
-        connection.close();
-        connection = {};
-        QSqlDatabase::removeDatabase("holder");
-    }
-    Q_DISABLE_COPY_MOVE(HeldRow)
-
-private:
-    QSqlDatabase connection;
-};
 
 /// What a failure meant to the request in which it came.
 struct Outcome
@@ -112,7 +89,7 @@ private slots:
         QFETCH(bool, endsTransaction);
         QFETCH(DbFailure::Answer, answer);
 
-        const HeldRow other(db, "held");
+        const RowLock other(db, "vars", "name = 'held'");
         Outcome outcome;
         bool committed = false;
         {
