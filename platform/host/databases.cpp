@@ -1,6 +1,7 @@
 #include "databases.h"
 
 #include "connection.h"
+#include "requirements.h"
 #include "sql.h"
 #include "startuperror.h"
 
@@ -44,8 +45,11 @@ void requireSameTimeZone(const QSqlDatabase &db, const DatabaseConfig &config)
     }
 }
 
-/// Registers a connection and tries it once. It stays closed until it is used.
-QSqlDatabase addConnection(const DatabaseConfig &config, const QString &name)
+/// What the plugin needs of a database: the same for every database of its kind.
+using Requirement = QString (*)(const QSqlDatabase &db);
+
+/// Registers a connection and tries it once, with what the plugin needs of it. It stays closed until it is used.
+QSqlDatabase addConnection(const DatabaseConfig &config, const QString &name, Requirement requirement)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", name);
     db.setHostName(config.host);
@@ -61,6 +65,9 @@ QSqlDatabase addConnection(const DatabaseConfig &config, const QString &name)
                                .arg(config.dbName, config.host, QString::number(config.port), db.lastError().text()));
     }
     requireSameTimeZone(db, config);
+    if (const QString lack = requirement(db); !lack.isEmpty())
+        throw StartupError(
+            QString("the database %1 on %2:%3 %4").arg(config.dbName, config.host, QString::number(config.port), lack));
     db.close();
     return db;
 }
@@ -71,9 +78,9 @@ Databases::Databases(const Config &config)
 {
     dbManager.debugLevel = config.debugLevel;
     if (config.db)
-        dbManager.setTovikDB(addConnection(*config.db, QSqlDatabase::defaultConnection));
+        dbManager.setTovikDB(addConnection(*config.db, QSqlDatabase::defaultConnection, lackOfAttendanceDatabase));
     if (config.infoDb) {
-        dbManager.setInfoDB(addConnection(*config.infoDb, "ORVEL.InfoDB"));
+        dbManager.setInfoDB(addConnection(*config.infoDb, "ORVEL.InfoDB", lackOfInfoDatabase));
         if (!dbManager.isInfoDB())
             throw StartupError("cannot open the database " + config.infoDb->dbName);
     }

@@ -104,6 +104,54 @@ private slots:
         QCOMPARE(HttpClient(server.port()).get("/tovik").status, 200);
     }
 
+    void refusesADatabaseThatLacksWhatThePluginNeeds_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("both functions") << "DB"
+                                        << "schema.sql"
+                                        << "DROP FUNCTION midnightFromTs; DROP FUNCTION monthFromTimestamp"
+                                        << "lacks the stored functions midnightFromTs, monthFromTimestamp (";
+        QTest::newRow("one function") << "DB"
+                                      << "schema.sql"
+                                      << "DROP FUNCTION monthFromTimestamp"
+                                      << "lacks the stored functions monthFromTimestamp (";
+        QTest::newRow("all there") << "DB"
+                                   << "schema.sql"
+                                   << "DO 0" << QString();
+        QTest::newRow("an attendance database for the tenants") << "InfoDB"
+                                                                << "schema.sql"
+                                                                << "DO 0"
+                                                                << "lacks the table `schemas` that lists the tenants (";
+        QTest::newRow("a column of the tenants") << "InfoDB"
+                                                 << "infodb.sql"
+                                                 << "ALTER TABLE `schemas` DROP COLUMN maintenance"
+                                                 << "lacks the table `schemas` that lists the tenants (";
+        QTest::newRow("the tenants") << "InfoDB"
+                                     << "infodb.sql"
+                                     << "DO 0" << QString();
+    }
+
+    void refusesADatabaseThatLacksWhatThePluginNeeds()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, schema);
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        const TestDatabase lacking(schema);
+        for (const QString &statement : change.split("; "))
+            lacking.exec(statement);
+        TestServer server(db, TestServer::databaseSettings(section, lacking));
+        if (reason.isEmpty()) {
+            QVERIFY2(server.port() != 0, qPrintable(server.log()));
+            return;
+        }
+        verifyRefusal(server, "the database " + lacking.name() + " on ");
+        QVERIFY2(server.log().contains(reason), qPrintable(server.log()));
+    }
+
     void startsOnlyInTheDatabasesTimeZone_data()
     {
         QTest::addColumn<QString>("zone");
