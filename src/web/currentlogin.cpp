@@ -3,11 +3,11 @@
 #include "sql.h"
 #include "webworker.h"
 
-/// Takes up the login behind a token of the request's tenant, with what its earlier requests have left.
+/// Takes up the login behind a token of the request's tenant and database, with what its earlier requests have left.
 void WebWorker::resumeLogin(const QString &token)
 {
     const auto entry = tokens.find(token);
-    if (!entry || TokenTable::tenantOf(token) != schemaToken)
+    if (!entry || TokenTable::tenantOf(token) != schemaToken || entry->schema != database.databaseName())
         return;
 
     loginToken = token;

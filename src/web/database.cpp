@@ -91,27 +91,34 @@ void WebWorker::loadGlobalEmail()
     globalEmail = database.isOpen() ? settings->variableGet("globalEmail", defaultEmail).toString() : defaultEmail;
 }
 
-/// Connects to the database of the tenant schemaToken. False when the tenant is inactive or cannot be reached.
-bool WebWorker::switchToTenant()
+/// Connects to the database of the tenant schemaToken, which must be the schema that the request names: checked on
+/// every request, since the rows of the info database may change at any time.
+DBManager::TenantConnection::State WebWorker::switchToTenant(const QString &schema)
 {
-    QSqlDatabase tenantDb = dbManager->getDatabase(schemaToken);
-    const QString name = tenantDb.connectionName();
-    if (!tenantDb.isValid() || name == QSqlDatabase::defaultConnection)
-        return false; // the manager's fallback, which is not this tenant's database
-
-    // The manager hands out a connection that it already has even when the tenant is no longer active.
-    const bool usable = tenantDb.isOpen() && dbManager->getTokenBySchemaName(tenantDb.databaseName()) == schemaToken;
-    if (usable) {
+    DBManager::TenantConnection tenant = dbManager->connectTenant(schemaToken, schema);
+    const QString name = tenant.db.connectionName();
+    const bool connected = tenant.state == DBManager::TenantConnection::Connected;
+    if (connected) {
         mainDbMode = false; // set when the info database was out of reach at the worker's start
-        setDatabase(tenantDb);
+        setDatabase(tenant.db);
     }
-    tenantDb.close();
-    tenantDb = {};
-    dbManager->addUnusedConnection(name);
+    tenant.db.close();
+    tenant.db = {};
+    if (!name.isEmpty())
+        dbManager->addUnusedConnection(name);
 
-    if (usable && !database.isValid()) {
+    if (!connected)
+        return tenant.state;
+    if (!database.isValid()) {
         qWarning("Database %s (connection: %s ) is INVALID!", qUtf8Printable(database.databaseName()),
                  qUtf8Printable(database.connectionName()));
     }
-    return usable && database.isOpen();
+    if (database.databaseName() != schema) {
+        qCritical("WebWorker - the connection %s leads to %s, not to the tenant's %s, and is not used",
+                  qUtf8Printable(database.connectionName()), qUtf8Printable(database.databaseName()),
+                  qUtf8Printable(schema));
+        dbClose();
+        return DBManager::TenantConnection::Unknown;
+    }
+    return database.isOpen() ? DBManager::TenantConnection::Connected : DBManager::TenantConnection::Failed;
 }

@@ -75,7 +75,7 @@ QByteArray WebWorker::startLogin(const LoginData &login)
 {
     const QString digits = generateToken(login.id);
     const QString token = schemaToken.isEmpty() ? digits : schemaToken + '.' + digits;
-    tokens.insert(token, login);
+    tokens.insert(token, login, database.databaseName());
     setCookie("token", token, QString("; Max-Age=%1; HttpOnly; SameSite=Lax").arg(TokenTable::lifetimeSeconds));
     setCookie("lng", login.lng);
     return httpRedirect(pageAfterLogin(withoutUrlPrefix(queryItem(requestUrl, "r"))));

@@ -129,7 +129,8 @@ QByteArray WebWorker::refuseRequest(quint16 code, const QString &phrase, const Q
     return renderPage(code, phrase);
 }
 
-/// Finds the tenant in the path or else in the login token, and connects to its database.
+/// Finds the tenant in the path or else in the login token, and connects to its database. A tenant that the info
+/// database does not list is not found; one that it could not be asked about, or whose database fails, may well exist.
 DirectAnswer WebWorker::selectDatabase(HttpRequest &request)
 {
     urlPrefix.clear();
@@ -139,21 +140,34 @@ DirectAnswer WebWorker::selectDatabase(HttpRequest &request)
         return renderErrorPage(404, "Not found");
     };
 
+    QString schema; // of the tenant that the request names
     if (request.pathParts.size() >= 2 && request.part(0) == tenantPathName) {
-        if (dbManager)
-            schemaToken = dbManager->getTokenBySchemaName(QString("%1_%2").arg(tenantPathName, request.part(1)));
-        if (schemaToken.isEmpty())
+        const std::optional<DBManager::Tenant> tenant =
+            dbManager ? dbManager->findTenantBySchemaName(QString("%1_%2").arg(tenantPathName, request.part(1)))
+                      : DBManager::Tenant();
+        if (!tenant)
+            return renderDatabaseFailure();
+        if (tenant->token.isEmpty())
             return unknownTenant();
+        schemaToken = tenant->token;
+        schema = tenant->schema;
         urlPrefix = '/' + tenantPathName + '/' + queryValue(request.part(1));
         request.pathParts = request.pathParts.mid(2);
-    } else if (const QString token = request.cookie("token"); tokens.find(token)) {
+    } else if (const QString token = request.cookie("token"); const auto login = tokens.find(token)) {
         schemaToken = TokenTable::tenantOf(token);
+        schema = login->schema;
     }
     requestPath = queryValue(request.pathParts.join('/'));
 
     if (!schemaToken.isEmpty()) {
-        if (!dbManager || !switchToTenant())
+        switch (dbManager ? switchToTenant(schema) : DBManager::TenantConnection::Unknown) {
+        case DBManager::TenantConnection::Connected:
+            break;
+        case DBManager::TenantConnection::Unknown:
             return unknownTenant();
+        case DBManager::TenantConnection::Failed:
+            return renderDatabaseFailure();
+        }
         // Reached through the login token alone, the pages keep the tenant's own path.
         if (urlPrefix.isEmpty())
             urlPrefix = tenantPrefix(database.databaseName());

@@ -11,13 +11,13 @@ bool hasEnded(const LoginData &login, qint64 now)
 
 } // namespace
 
-void TokenTable::insert(const QString &token, const LoginData &login)
+void TokenTable::insert(const QString &token, const LoginData &login, const QString &schema)
 {
     const qint64 now = Clock::seconds();
     const QMutexLocker lock(&mutex);
     for (auto entry = entries.begin(); entry != entries.end();)
         entry = hasEnded(entry->login, now) ? entries.erase(entry) : std::next(entry);
-    entries.insert(token, {login, {}});
+    entries.insert(token, {login, {}, schema});
 }
 
 std::optional<TokenTable::Entry> TokenTable::find(const QString &token) const

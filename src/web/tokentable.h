@@ -29,13 +29,14 @@ public:
     {
         LoginData login;
         LoginState state;
+        QString schema; ///< the database that it logged in to, which alone it is good for
     };
 
     /// A tenant's tokens begin with its schema token and a dot. Empty for any other.
     static QString tenantOf(const QString &token) { return token.left(qMax(0, token.lastIndexOf('.'))); }
 
     /// Also drops the logins whose lifetime is over.
-    void insert(const QString &token, const LoginData &login);
+    void insert(const QString &token, const LoginData &login, const QString &schema);
     /// Nothing for an unknown token, and for one whose lifetime is over.
     std::optional<Entry> find(const QString &token) const;
     /// Does nothing for an unknown token.

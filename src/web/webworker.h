@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbmanager.h"
 #include "httppluginworker.h"
 #include "invalidlogins.h"
 #include "linkdata.h"
@@ -103,7 +104,7 @@ public:
     void dbOpen();
     void dbClose();
     void loadGlobalEmail();
-    bool switchToTenant();
+    DBManager::TenantConnection::State switchToTenant(const QString &schema);
     void releaseDatabase();
 
     // web/router.cpp

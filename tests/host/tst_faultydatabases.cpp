@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "httpclient.h"
+#include "tablelock.h"
 #include "tcprelay.h"
 #include "testdatabase.h"
 #include "testserver.h"
@@ -226,6 +227,53 @@ private slots:
                                 {"pass", other.connection().password().toUtf8().toBase64()},
                                 {"token", "beta"}});
         QVERIFY(client.get(otherPrefix + "/tovik", {"Cookie: lng=SK"}).body.contains(loginForm));
+    }
+
+    void answersATenantAtOnceWhileTheInfoDatabaseIsLocked()
+    {
+        constexpr qint64 readTimeoutMs = 10000; // the default
+        const TestServer server(tenant, infoSettings(quint16(info.connection().port())));
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client, "wasLogin=ok&loginID=42&loginPwd=secret", prefix);
+        QVERIFY(client.get(prefix + "/tovik", {login}).body.contains("Nagy"));
+        const QByteArray missing = "/zir/nobody/tovik";
+        QCOMPARE(client.get(missing, {"Cookie: lng=SK"}).status, 404);
+
+        const auto visit = [&server](const QByteArray &path, const QByteArray &header) {
+            QElapsedTimer waiting;
+            waiting.start();
+            const HttpAnswer page = HttpClient(server.port()).get(path, {header});
+            const QString fault = page.status == 503 ? misnamedFailure(page) : QString::number(page.status);
+            return std::make_pair(fault, waiting.elapsed());
+        };
+        {
+            // Another program changes the table of tenants, as a long repair of it may.
+            const TableLock lock(info, "`schemas` WRITE");
+            const auto [fault, waited] = visit(prefix + "/tovik", login);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QVERIFY2(waited < readTimeoutMs + 5000, qPrintable(QString::number(waited)));
+
+            // The firm may well exist, and a monitor sees that the site is out of order. Each of the others is answered
+            // in far less than the read timeout that every page waited before; one of them tries it every few seconds.
+            const QByteArray visitor = "Cookie: lng=SK";
+            const QVector<QByteArrayList> pages = {{prefix + "/tovik", visitor},
+                                                   {prefix + "/tovik", login},
+                                                   {prefix + "/tovik/requests", login},
+                                                   {"/tovik", login},
+                                                   {missing, visitor}};
+            for (int i = 0; i < 15; ++i) {
+                const QByteArrayList &page = pages[i % pages.size()];
+                const auto [fault, waited] = visit(page[0], page[1]);
+                QVERIFY2(fault.isEmpty(), qPrintable(page[0] + ": " + fault));
+                QVERIFY2(waited < readTimeoutMs / 2, qPrintable(page[0] + ": " + QByteArray::number(waited)));
+            }
+        }
+        // The connection of the client has been idle for too long meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(HttpClient(server.port()).get(prefix + "/tovik", {login}).body.contains("Nagy"),
+                                 10000);
+        QCOMPARE(HttpClient(server.port()).get(missing, {"Cookie: lng=SK"}).status, 404);
+        QCOMPARE(server.log().count("one caller at a time tries it"), 1);
+        QCOMPARE(server.log().count("answers again"), 1);
     }
 
     void endsEveryPageInTimeWhileTheDatabaseIsFrozen()

@@ -289,8 +289,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(done(visits) >= 12, 5000);
         QVERIFY2(relay.attemptsDuringOutage() <= 5, qPrintable(QString::number(relay.attemptsDuringOutage())));
 
-        // A login whose token names the tenant waits for no longer than its own connection may take.
-        QCOMPARE(client.get("/tovik", {login}).status, 404);
+        // A login whose token names the tenant waits for no longer than its own connection may take. The tenant may
+        // well exist, and a monitor sees that the site is out of order.
+        QCOMPARE(client.get("/tovik", {login}).status, 503);
 
         // One request tries every three seconds, while the others keep coming.
         const int attemptsBefore = relay.attemptsDuringOutage();
@@ -305,7 +306,7 @@ private slots:
 
         relay.endOutage();
         for (std::future<int> &answer : visits)
-            QCOMPARE(answer.get(), 404);
+            QCOMPARE(answer.get(), 503);
         // The connection of the login has been idle for too long meanwhile.
         const auto logsIn = [&] {
             return HttpClient(server.port()).get(prefix + "/tovik", {login}).body.contains("Nagy");
@@ -314,12 +315,12 @@ private slots:
 
         // A server that refuses is tried by the first request, and those that follow soon after do not try again.
         relay.beginOutage(TcpRelay::Outage::Refusing);
-        QCOMPARE(visit(), 404);
+        QCOMPARE(visit(), 503);
         visits.clear();
         for (int i = 0; i < 20; ++i)
             visits.push_back(std::async(std::launch::async, visit));
         for (std::future<int> &answer : visits)
-            QCOMPARE(answer.get(), 404);
+            QCOMPARE(answer.get(), 503);
         QCOMPARE(relay.attemptsDuringOutage(), 1);
         // Once for each outage, and once for its end.
         QCOMPARE(server.log().count("cannot be reached"), 2);

@@ -121,6 +121,74 @@ private slots:
         QCOMPARE(client.get(first.prefix + "/tovik", {login}).status, 404);
     }
 
+    void servesNoFirmUnderAnotherFirmsToken()
+    {
+        const TestDatabase info("infodb.sql");
+        const Tenant beta(info, "Betaman");
+        const Tenant gamma(info, "Gammaman");
+        gamma.db.exec("UPDATE people SET authstr = PASSWORD('gamma')");
+        const TestServer server(db, TestServer::databaseSettings("InfoDB", info));
+        HttpClient client(server.port());
+        const QByteArray betaLogin = logIn(client, beta.prefix);
+        const auto setToken = [&](const Tenant &tenant, const char *token) {
+            info.exec("UPDATE `schemas` SET token = ? WHERE name = ?", {token, tenant.db.name()});
+        };
+        const auto servesNobody = [&](const QByteArray &path, const QByteArray &header) {
+            const HttpAnswer page = client.get(path, {header});
+            return page.status == 404 && page.body.contains("Database schema not found!")
+                   && !page.body.contains("man</");
+        };
+
+        // The row of another firm is given beta's token, as an example copied into the next row.
+        setToken(gamma, "betaman");
+        for (const Tenant *tenant : {&beta, &gamma}) {
+            const HttpAnswer login =
+                client.post(tenant->prefix + "/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret");
+            QVERIFY2(login.status == 404 && login.cookie("token").isEmpty(), tenant->prefix.constData());
+            QVERIFY2(servesNobody(tenant->prefix + "/tovik", betaLogin), tenant->prefix.constData());
+        }
+        QVERIFY(servesNobody("/tovik", betaLogin));
+        QCOMPARE(server.log().count("is shared by the active tenants"), 1);
+
+        // Each with a token of its own again: each firm under its own address, with its own passwords.
+        setToken(gamma, "gammaman");
+        QVERIFY(client.get(beta.prefix + "/tovik", {betaLogin}).body.contains("Betaman"));
+        QVERIFY(client.post(gamma.prefix + "/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret")
+                    .cookie("token")
+                    .isEmpty());
+        const HttpAnswer gammaLogin =
+            client.post(gamma.prefix + "/tovik/login", "wasLogin=ok&loginID=42&loginPwd=gamma");
+        const QByteArray gammaCookie = "Cookie: token=" + gammaLogin.cookie("token");
+        QVERIFY(client.get(gamma.prefix + "/tovik", {gammaCookie}).body.contains("Gammaman"));
+
+        // A login is good for the database that it logged in to, also once its firm's token names another.
+        setToken(beta, "beta2");
+        setToken(gamma, "betaman");
+        QVERIFY(servesNobody("/tovik", betaLogin));
+        const HttpAnswer underGamma = client.get(gamma.prefix + "/tovik", {betaLogin});
+        QVERIFY(underGamma.body.contains(loginForm) && !underGamma.body.contains("Gammaman"));
+    }
+
+    void refusesAFirmWhoseDatabaseLacksItsStoredFunctions()
+    {
+        const TestDatabase info("infodb.sql");
+        const Tenant tenant(info, "Nagy");
+        tenant.db.exec("DROP FUNCTION monthFromTimestamp");
+        const TestServer server(db, TestServer::databaseSettings("InfoDB", info));
+        for (int i = 0; i < 3; ++i) {
+            const HttpAnswer page = HttpClient(server.port()).get(tenant.prefix + "/tovik", {"Cookie: lng=SK"});
+            QCOMPARE(page.status, 503);
+            QVERIFY(page.body.contains("Nepodarilo sa načítať údaje z databázy!") && !page.body.contains(loginForm));
+        }
+        QCOMPARE(server.log().count("lacks the stored functions monthFromTimestamp ("), 1);
+
+        // Once it has them, it is served.
+        tenant.db.exec("CREATE FUNCTION monthFromTimestamp(ts BIGINT) RETURNS INT DETERMINISTIC NO SQL SQL SECURITY "
+                       "INVOKER RETURN EXTRACT(YEAR_MONTH FROM FROM_UNIXTIME(ts))");
+        HttpClient client(server.port());
+        QVERIFY(client.get(tenant.prefix + "/tovik", {logIn(client, tenant.prefix)}).body.contains("Nagy"));
+    }
+
     void keepsLanguagesApart()
     {
         const TestServer server(db);

@@ -116,19 +116,26 @@ private slots:
         QCOMPARE(user.logIn(7, "secret").status, 404);
     }
 
-    void unusableTenantIsNotFound_data()
+    void unusableTenantIsNotServed_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("connectionRemoved");
-        QTest::newRow("inactive, connection still known") << "status = 0" << false;
-        QTest::newRow("inactive") << "status = 0" << true;
-        QTest::newRow("refused by the server") << "pass = TO_BASE64('wrong')" << true;
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        const QString notFound = "Database schema not found!";
+        QTest::newRow("inactive, connection still known") << "status = 0" << false << 404 << notFound;
+        QTest::newRow("inactive") << "status = 0" << true << 404 << notFound;
+        // The tenant exists, and its database fails: a monitor must not take it for gone.
+        QTest::newRow("refused by the server")
+            << "pass = TO_BASE64('wrong')" << true << 503 << "The data could not be read from the database!";
     }
 
-    void unusableTenantIsNotFound()
+    void unusableTenantIsNotServed()
     {
         QFETCH(QString, change);
         QFETCH(bool, connectionRemoved);
+        QFETCH(int, status);
+        QFETCH(QString, text);
         Visitor user = employeeOf(acme);
         employeeOf(other); // leaves the worker on another tenant's database
         info.exec("UPDATE `schemas` SET " + change + " WHERE token = 'Acme'");
@@ -137,8 +144,9 @@ private slots:
 
         for (const QString &path : {QString("/tovik"), prefix(acme) + "/tovik"}) {
             const Response page = user.get(path);
-            QCOMPARE(page.status, 404);
-            QCOMPARE(page.messages().value(0), "danger: Database schema not found!");
+            QCOMPARE(page.status, status);
+            QVERIFY2(page.text().contains(text), qPrintable(page.text()));
+            QVERIFY(!page.text().contains("Logged in"));
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "infoconnection.h"
+#include "requirements.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -140,16 +141,70 @@ QSqlDatabase DBManager::getDatabase(const QString &token)
         return *db;
     }
 
-    const DBSchemeRecord scheme = loadScheme(token);
+    const DBSchemeRecord scheme = loadScheme(token).value_or(DBSchemeRecord());
     if (!scheme.isComplete())
         return defaultConnection();
     const QSqlDatabase db = addTenantConnection(name, scheme);
     if (openConnection(db))
         return db;
-    qWarning() << "DBManager:: database" << scheme.name << "(token:" << token << ") NOT OPEN!";
-    if (db.lastError().isValid())
-        qWarning() << "SQL ERROR:" << db.lastError().text();
+    warnNotOpen(db, token);
     return defaultConnection();
+}
+
+DBManager::TenantConnection DBManager::connectTenant(const QString &token, const QString &schema)
+{
+    if (debugLevel >= 2)
+        qDebug("DBManager::connectTenant(%s, %s)", qUtf8Printable(token), qUtf8Printable(schema));
+    const std::optional<DBSchemeRecord> scheme = loadScheme(token);
+    if (!scheme)
+        return {TenantConnection::Failed, {}};
+    if (!scheme->isComplete() || (!schema.isEmpty() && scheme->name != schema))
+        return {TenantConnection::Unknown, {}};
+
+    const QString name = getConnectionNameFromToken(token);
+    QSqlDatabase db;
+    if (const std::optional<QSqlDatabase> kept = registeredConnection(name)) {
+        db = *kept;
+        closeIfLost(db);
+        // A row of the info database may have been changed since the connection was made.
+        if (db.databaseName() != scheme->name || db.userName() != scheme->user || db.password() != scheme->pass) {
+            db.close();
+            setAccount(db, *scheme);
+        }
+    } else {
+        db = addTenantConnection(name, *scheme);
+    }
+    if (!openConnection(db)) {
+        warnNotOpen(db, token);
+        return {TenantConnection::Failed, db};
+    }
+    return {isFitForUse(token, db) ? TenantConnection::Connected : TenantConnection::Failed, db};
+}
+
+bool DBManager::isFitForUse(const QString &token, const QSqlDatabase &db)
+{
+    const QString schema = db.databaseName();
+    {
+        const QMutexLocker lock(&mutex);
+        if (fitSchemas.contains(schema))
+            return true;
+    }
+    const QString lack = lackOfAttendanceDatabase(db);
+    closeIfLost(db);
+    if (!db.isOpen())
+        return false; // it did not answer, which says nothing of what it has
+    const QMutexLocker lock(&mutex);
+    if (lack.isEmpty()) {
+        fitSchemas.insert(schema);
+        unfitSchemas.remove(schema);
+        return true;
+    }
+    if (!unfitSchemas.contains(schema)) {
+        unfitSchemas.insert(schema);
+        qCritical("DBManager:: the database %s of the tenant %s %s, and is not served", qUtf8Printable(schema),
+                  qUtf8Printable(token), qUtf8Printable(lack));
+    }
+    return false;
 }
 
 std::optional<QSqlDatabase> DBManager::registeredConnection(const QString &name)
@@ -163,20 +218,38 @@ std::optional<QSqlDatabase> DBManager::registeredConnection(const QString &name)
     return QSqlDatabase::database(name, false);
 }
 
-DBSchemeRecord DBManager::loadScheme(const QString &token)
+std::optional<DBSchemeRecord> DBManager::loadScheme(const QString &token)
 {
     const InfoConnection info(*this);
     if (!info)
-        return {};
-    const QVariantMap row =
-        info.sql(loadSchemeLabel).row("SELECT * FROM `schemas` WHERE status = 1 AND token = ? LIMIT 1", token);
-    // Read as a C string, the password ends where its padding of zero bytes begins.
-    const QString pass = QString::fromUtf8(QByteArray::fromBase64(row["pass"].toByteArray()).constData());
-    DBSchemeRecord scheme{row["name"].toString(), row["user"].toString(), pass, row["token"].toString()};
-    if (scheme.isComplete()) {
-        const QMutexLocker lock(&mutex);
-        schemeCache.insert(token, scheme);
+        return std::nullopt;
+    SqlResult rows =
+        info.sql(loadSchemeLabel).exec("SELECT * FROM `schemas` WHERE status = 1 AND token = ? LIMIT 2", token);
+    if (!rows)
+        return std::nullopt;
+    QVector<DBSchemeRecord> schemes;
+    while (rows.next()) {
+        // Read as a C string, the password ends where its padding of zero bytes begins.
+        const QString pass = QString::fromUtf8(QByteArray::fromBase64(rows.value("pass").toByteArray()).constData());
+        schemes.append(
+            {rows.value("name").toString(), rows.value("user").toString(), pass, rows.value("token").toString()});
     }
+
+    const QMutexLocker lock(&mutex);
+    // Whichever came first would be served under the address of the other, and take its passwords.
+    if (schemes.size() > 1) {
+        if (!sharedTokens.contains(token)) {
+            sharedTokens.insert(token);
+            qCritical("DBManager:: the token %s is shared by the active tenants %s and %s of `schemas`, and serves "
+                      "neither",
+                      qUtf8Printable(token), qUtf8Printable(schemes[0].name), qUtf8Printable(schemes[1].name));
+        }
+        return DBSchemeRecord();
+    }
+    sharedTokens.remove(token);
+    const DBSchemeRecord scheme = schemes.value(0);
+    if (scheme.isComplete())
+        schemeCache.insert(token, scheme);
     return scheme;
 }
 
@@ -186,22 +259,43 @@ QSqlDatabase DBManager::addTenantConnection(const QString &name, const DBSchemeR
     QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", name);
     db.setHostName(infoDB.hostName());
     db.setPort(infoDB.port());
-    db.setDatabaseName(scheme.name);
-    db.setUserName(scheme.user);
-    db.setPassword(scheme.pass);
+    setAccount(db, scheme);
     db.setConnectOptions(fallbackTimeouts + infoDB.connectOptions() + tenantOptions);
     openedConnections.insert(name, db);
     return db;
 }
 
+void DBManager::setAccount(QSqlDatabase &db, const DBSchemeRecord &scheme)
+{
+    db.setDatabaseName(scheme.name);
+    db.setUserName(scheme.user);
+    db.setPassword(scheme.pass);
+}
+
+void DBManager::warnNotOpen(const QSqlDatabase &db, const QString &token)
+{
+    qWarning() << "DBManager:: database" << db.databaseName() << "(token:" << token << ") NOT OPEN!";
+    if (db.lastError().isValid())
+        qWarning() << "SQL ERROR:" << db.lastError().text();
+}
+
 QString DBManager::getTokenBySchemaName(const QString &name)
 {
+    return findTenantBySchemaName(name).value_or(Tenant()).token;
+}
+
+std::optional<DBManager::Tenant> DBManager::findTenantBySchemaName(const QString &name)
+{
+    if (!getInfoDB().isValid())
+        return Tenant(); // an installation without tenants
     const InfoConnection info(*this);
     if (!info)
-        return {};
-    return info.sql(loadSchemeLabel)
-        .value("SELECT token FROM `schemas` WHERE status = 1 AND name = ? LIMIT 1", name)
-        .toString();
+        return std::nullopt;
+    SqlResult row =
+        info.sql(loadSchemeLabel).exec("SELECT token, name FROM `schemas` WHERE status = 1 AND name = ? LIMIT 1", name);
+    if (!row)
+        return std::nullopt;
+    return row.next() ? Tenant{row.value(0).toString(), row.value(1).toString()} : Tenant();
 }
 
 DBSchemeRecord DBManager::getDbConnRecord(const QString &token) const

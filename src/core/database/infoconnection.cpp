@@ -13,10 +13,24 @@ namespace {
 constexpr char connectTimeout[] = ";MYSQL_OPT_CONNECT_TIMEOUT=3";
 /// From the beginning of a failed attempt to the next one.
 constexpr qint64 infoRetryMs = 3000;
+/// How long an attempt in an outage waits for a lock of the table of tenants: less than the time between attempts, so
+/// that a request that makes one waits no longer than the others wait for their answer.
+constexpr int attemptLockWaitSeconds = 2;
+
+/// Whether the table of tenants answers at once. The session keeps its own lock wait timeout otherwise.
+bool tableAnswers(const QSqlDatabase &db)
+{
+    const Sql sql(db, Sql::silent);
+    if (!sql.exec("SET @tovikLockWait = @@lock_wait_timeout, lock_wait_timeout = ?", attemptLockWaitSeconds))
+        return false;
+    const bool answers = bool(sql.exec("SELECT 1 FROM `schemas` LIMIT 0"));
+    return sql.exec("SET lock_wait_timeout = @tovikLockWait") && answers;
+}
 
 } // namespace
 
 DBManager::InfoConnection::InfoConnection(DBManager &manager, Opening opening)
+    : manager(manager)
 {
     bool isMaster = false;
     {
@@ -33,14 +47,18 @@ DBManager::InfoConnection::InfoConnection(DBManager &manager, Opening opening)
     }
     if (!shouldOpen && !db.isOpen())
         return;
-    closeIfLost(db);
-    const std::optional<bool> opened = db.isOpen() ? true : manager.attemptInfoDB(db);
-    if (opened && isMaster)
-        manager.infoDBOpen = *opened;
+    const std::optional<bool> admitted = manager.attemptInfoDB(db);
+    if (admitted && isMaster)
+        manager.infoDBOpen = db.isOpen();
+    usable = admitted.value_or(false);
+    if (usable)
+        statements.emplace();
 }
 
 DBManager::InfoConnection::~InfoConnection()
 {
+    if (statements && statements->sawFailure())
+        manager.noteInfoFailure(db);
     if (closeAfterwards)
         db.close();
 }
@@ -72,24 +90,29 @@ std::optional<bool> DBManager::attemptInfoDB(QSqlDatabase &db)
     // While it is sound, each caller connects at once, and waits for its own connection only.
     const qint64 start = Clock::milliseconds();
     if (infoRetryAt == 0)
-        return noteInfoAttempt(db, start);
+        return noteInfoAttempt(db, start, false);
 
     if (start < infoRetryAt || !infoAttempt.tryLock())
         return std::nullopt;
     // The attempt that went before may have ended the outage, or failed once more, meanwhile.
-    std::optional<bool> opened;
+    std::optional<bool> usable;
     if (const qint64 now = Clock::milliseconds(), retryAt = infoRetryAt; retryAt == 0 || now >= retryAt)
-        opened = noteInfoAttempt(db, now);
+        usable = noteInfoAttempt(db, now, retryAt != 0);
     infoAttempt.unlock();
-    return opened;
+    return usable;
 }
 
-bool DBManager::noteInfoAttempt(QSqlDatabase &db, qint64 start)
+bool DBManager::noteInfoAttempt(QSqlDatabase &db, qint64 start, bool inOutage)
 {
-    if (openConnection(db)) {
+    closeIfLost(db);
+    if (openConnection(db) && (!inOutage || tableAnswers(db))) {
         if (infoRetryAt.exchange(0) != 0)
             qInfo("DBManager:: the info database %s answers again", qUtf8Printable(db.databaseName()));
         return true;
+    }
+    if (db.isOpen()) {
+        infoRetryAt = start + infoRetryMs; // the outage goes on, and was logged when it began
+        return false;
     }
     qint64 sound = 0;
     if (infoRetryAt.compare_exchange_strong(sound, start + infoRetryMs)) {
@@ -99,4 +122,16 @@ bool DBManager::noteInfoAttempt(QSqlDatabase &db, qint64 start)
         infoRetryAt = start + infoRetryMs;
     }
     return false;
+}
+
+void DBManager::noteInfoFailure(const QSqlDatabase &db)
+{
+    // The next caller tries it at once: a failure that has passed, such as a connection that was cut, costs no more
+    // than one attempt.
+    qint64 sound = 0;
+    if (infoRetryAt.compare_exchange_strong(sound, Clock::milliseconds())) {
+        qWarning("DBManager:: a statement on the info database %s has failed, and one caller at a time tries it until "
+                 "it answers",
+                 qUtf8Printable(db.databaseName()));
+    }
 }
