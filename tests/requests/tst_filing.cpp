@@ -103,21 +103,25 @@ private slots:
     void endsTheLoginWithTheEmployment_data()
     {
         QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("later"); // seconds that pass after the change
         QTest::addColumn<bool>("employed");
-        QTest::newRow("still employed") << "UPDATE people SET `end` = %1 + 1 WHERE uid = 7" << true;
-        QTest::newRow("employment ended") << "UPDATE people SET `end` = %1 WHERE uid = 7" << false;
-        QTest::newRow("person removed") << "DELETE FROM people WHERE uid = 7" << false;
+        QTest::newRow("still employed") << "UPDATE people SET `end` = %1 + 60 WHERE uid = 7" << 59 << true;
+        QTest::newRow("employment passes") << "UPDATE people SET `end` = %1 + 60 WHERE uid = 7" << 60 << false;
+        QTest::newRow("employment ended") << "UPDATE people SET `end` = %1 WHERE uid = 7" << 0 << false;
+        QTest::newRow("person removed") << "DELETE FROM people WHERE uid = 7" << 0 << false;
     }
 
     /// Also when the employment ends while the employee is logged in, before any of his forms is processed.
     void endsTheLoginWithTheEmployment()
     {
         QFETCH(QString, change);
+        QFETCH(int, later);
         QFETCH(bool, employed);
         grantLeave(2);
         Visitor employee = site.employee(7);
         Visitor otherTab = employee;
         db.exec(change.arg(at(now)));
+        Clock::fix(moment(now).addSecs(later));
 
         QCOMPARE(employee.get(list).location(), employed ? "" : "/tovik/login");
         QCOMPARE(employee.get("/tovik/login").messages(),
