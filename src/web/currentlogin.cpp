@@ -60,13 +60,16 @@ bool WebWorker::checkEndOfEmployment(qint64 end) const
 }
 
 /// The employment as it stands now, not as it stood at the login: it may have ended since, or the person may be gone.
-/// Runs before any form is processed. A failed read says so, and keeps the login.
+/// Runs before any form is processed. A failed read says so, also among the messages that wait from before, and keeps
+/// the login.
 DirectAnswer WebWorker::checkCurrentEmployment()
 {
     SqlResult person = Sql(database, "WebWorker::checkCurrentEmployment() - SQL ERROR:")
                            .exec("SELECT `end` FROM people WHERE uid = ?", loginData.id);
-    if (!person)
+    if (!person) {
+        setMessage(tr("Nepodarilo sa načítať údaje z databázy!"), Message::Error);
         return renderDatabaseFailure();
+    }
     if (!person.next() || !checkEndOfEmployment(person.value(0).toLongLong()))
         return leaveEndedEmployment();
     return std::nullopt;

@@ -183,11 +183,18 @@ private slots:
     void anEmployeeIsNotLoggedOutByADatabaseError()
     {
         Visitor employee = site.employee(7);
+        // Its message waits for the next page.
+        QCOMPARE(employee
+                     .post("/tovik/password",
+                           {{"oldPass", "secret"}, {"newPass", "new"}, {"newPass2", "new"}, {"changePass", "ok"}})
+                     .location(),
+                 "/tovik");
         site.db.exec("RENAME TABLE people TO away");
         const Response duringFailure = employee.get("/tovik/password");
         site.db.exec("RENAME TABLE away TO people");
         QCOMPARE(duringFailure.status, 503);
         QCOMPARE(duringFailure.location(), "");
+        QVERIFY(duringFailure.messages().contains("danger: Nepodarilo sa načítať údaje z databázy!"));
         const Response after = employee.get("/tovik/password");
         QCOMPARE(after.status, 200);
         QVERIFY(after.contains("name=\"changePass\""));
