@@ -3,6 +3,8 @@
 #include "utf8text.h"
 #include "webworker.h"
 
+#include <algorithm>
+
 namespace {
 
 Markup footerBottom()
@@ -104,8 +106,10 @@ QByteArray WebWorker::renderErrorPage(const quint16 &code, const QString &phrase
 /// status tells a proxy or a monitor that the site is out of order for the time being.
 QByteArray WebWorker::renderDatabaseFailure()
 {
-    setPageData(PagePart::Body,
-                messages.isEmpty() ? htmlRefusal(unavailable, errorText(unavailable)) : htmlErrorPage(unavailable));
+    // Unless an error says it already, as the failed opening of the connection does; the news of earlier pages do not.
+    const bool told = std::any_of(messages.cbegin(), messages.cend(),
+                                  [](const Message &message) { return message.type == Message::Error; });
+    setPageData(PagePart::Body, told ? htmlErrorPage(unavailable) : htmlRefusal(unavailable, errorText(unavailable)));
     return renderPage(unavailable, unavailablePhrase);
 }
 
