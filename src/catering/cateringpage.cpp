@@ -2,6 +2,7 @@
 #include "clock.h"
 #include "httprequest.h"
 #include "menuview.h"
+#include "sql.h"
 #include "tovik.h"
 #include "tovikdbsettings.h"
 #include "webworker.h"
@@ -97,12 +98,15 @@ Markup WebWorker::htmlCateringPage(int dayOffset)
     const QDate day = Clock::today().addDays(offset);
     dbLoadOrderLimit();
 
+    const SqlWatch watch;
     QVector<QPair<uint, QString>> branches = dbGetUserBranches(uid, day);
     if (branches.isEmpty())
         branches.append({0, tr("bez strediska")});
     QVector<BranchMenu> menus;
     for (const auto &[bid, name] : branches)
         menus.append({bid, name, dbGetDayMenu(day, bid, uid)});
+    if (watch.sawFailure())
+        return htmlDatabaseFailure(); // a menu without its orders would offer to order again
 
     appendPageDataStr(PagePart::Head,
                       fillHtml("<script defer src=\"/tovik/files/catering.js\"></script>\n<style>\n%1</style>\n",

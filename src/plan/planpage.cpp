@@ -1,6 +1,7 @@
 #include "combomodelgroups.h"
 #include "planmodel.h"
 #include "plantable.h"
+#include "sql.h"
 #include "tovik.h"
 #include "webworker.h"
 
@@ -54,7 +55,10 @@ Markup WebWorker::htmlPlanPage()
     model.setDB(database);
     model.setUseGroupsPlan(groupsPlanEnabled);
     model.setRequestsEnabled(true);
+    const SqlWatch watch;
     model.refresh();
+    if (watch.sawFailure())
+        return htmlDatabaseFailure();
 
     if (mayEditPlan())
         appendPageDataStr(PagePart::Closure, htmlPlanEditTools());

@@ -1,6 +1,7 @@
 #include "daytable.h"
 #include "requestrecord.h"
 #include "requestsmodel.h"
+#include "sql.h"
 #include "webworker.h"
 
 #include <QDebug>
@@ -113,8 +114,11 @@ Markup WebWorker::htmlRequestsPage(const QVariantMap &post)
     model.setUid(loginData.isAdmin ? filter["uid"].toUInt() : personMap.value("uid").toUInt());
     model.setRestrictedAid(curAdmin.isSupervisor() ? 0 : curAdmin.aid);
     // To the model, an employee whose record is gone would be everybody.
+    const SqlWatch watch;
     if (loginData.isAdmin || model.uid())
         model.refresh();
+    if (watch.sawFailure())
+        return htmlDatabaseFailure();
 
     const Markup addButton =
         fillHtml(R"(<a class="btn btn-success" href="%1/tovik/requests/add"><i class="fa fa-plus"></i>&nbsp; %2</a>)",

@@ -62,6 +62,7 @@ LoginInfo WebWorker::dbGetAdmin(uint aid) const
 /// Loads the administrator who is logged in and his people, and makes sure that the person in view is one of them.
 DirectAnswer WebWorker::loadAdministrator()
 {
+    const SqlWatch watch;
     curAdmin = dbGetAdmin(loginData.id);
     if (curAdmin.aid == 0 && !curAdmin.isSupervisor()) {
         // Nothing is served with the empty record: the lists take its id for "unrestricted".
@@ -71,6 +72,9 @@ DirectAnswer WebWorker::loadAdministrator()
     }
     curAdminPeople = curAdmin.peopleUids.split(',', Qt::SkipEmptyParts);
     loadPeopleModel();
+    // Without his people, each of his pages would show somebody else, or nobody.
+    if (watch.sawFailure())
+        return renderDatabaseFailure();
 
     if (!checkCurAdminUid(uid, false))
         uid = 0;

@@ -1,6 +1,7 @@
 #include "dbfailure.h"
 #include "dbmanager.h"
 #include "httprequest.h"
+#include "sql.h"
 #include "tovik.h"
 #include "tovikdbsettings.h"
 #include "webworker.h"
@@ -206,7 +207,8 @@ DirectAnswer WebWorker::serveUser(HttpRequest &request)
     }
     if (DirectAnswer changed = processPasswordForm(request))
         return changed;
-    loadPersonInView();
+    if (!loadPersonInView())
+        return renderDatabaseFailure();
 
     dispatchForm(request);
     reportMissingLanguage();
@@ -238,11 +240,14 @@ void WebWorker::applyChoices(const HttpRequest &request)
     apply("groupId", "groupId", groupId);
 }
 
-void WebWorker::loadPersonInView()
+/// False when the person could not be read: an empty record would be taken for nobody, or for anybody.
+bool WebWorker::loadPersonInView()
 {
     generateMonths();
     month = TOVIK::monthFromDate(chosenMonth());
 
     constexpr uint earliestMonth = 200001;
+    const SqlWatch watch;
     personMap = dbGetPerson(uid, month < earliestMonth ? 0 : month);
+    return !watch.sawFailure();
 }

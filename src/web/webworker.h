@@ -114,7 +114,7 @@ public:
     QString tenantPrefix(const QString &schemaName) const;
     void applyChoices(const HttpRequest &request);
     DirectAnswer serveUser(HttpRequest &request);
-    void loadPersonInView();
+    bool loadPersonInView();
     void explainBusyDatabase();
 
     // web/routes.cpp

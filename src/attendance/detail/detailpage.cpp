@@ -2,6 +2,7 @@
 #include "dayrecords.h"
 #include "daytable.h"
 #include "hoursandminutes.h"
+#include "sql.h"
 #include "tovik.h"
 #include "webworker.h"
 
@@ -146,8 +147,13 @@ Markup WebWorker::htmlDetailPage(uint day)
     const qint64 next = TOVIK::nextMidnight(midnight);
     setPageData(PagePart::Description, QLocale::system().toString(date, "ddd d. MMMM yyyy"));
 
+    const SqlWatch watch;
     AttendanceSqlModel model;
     loadDays(model, database, uid, personMap, midnight, next);
+    const QList<DayInter> inters = loadDayInters(database, uid, midnight, next);
+    const QList<DayEntrance> entrances = loadDayEntrances(database, uid, midnight, next);
+    if (watch.sawFailure())
+        return htmlDatabaseFailure(); // an open day, with nothing on it, would be offered for editing
     const bool open = model.days().empty() || model.days().front()[AttendanceDay::Lock] == DayLock::Open;
     const DayView view{midnight, dayDetailUrl(urlPrefix, midnight), open && mayEditAttendance(),
                        loginData.isAdmin ? "fullWidth grid clickable" : "fullWidth grid"};
@@ -156,9 +162,7 @@ Markup WebWorker::htmlDetailPage(uint day)
                                                          + rowClickStatement("inters-info", view.url + "/edit/ad/")));
     }
 
-    const QList<DayInter> inters = loadDayInters(database, uid, midnight, next);
-    const Markup boxes = entrancesBox(view, loadDayEntrances(database, uid, midnight, next))
-                         + intersBox(*this, view, inters) + sumsBox(view, inters);
+    const Markup boxes = entrancesBox(view, entrances) + intersBox(*this, view, inters) + sumsBox(view, inters);
     const bool offersNote = open && !view.editable && dbIsEmployeeNote();
 
     return fillHtml(R"(<div class="filter" id="day-navigation">%1</div>

@@ -2,6 +2,7 @@
 #include "daytable.h"
 #include "monthoverview.h"
 #include "overviewboxes.h"
+#include "sql.h"
 #include "tovikdbsettings.h"
 #include "webworker.h"
 
@@ -41,7 +42,10 @@ Markup WebWorker::htmlOverviewPage(bool pdf)
     if (debugLevel >= 2)
         trace(2, "WebWorker::htmlOverviewPage() Date: %s", qUtf8Printable(firstDay.toString(Qt::ISODate)));
 
+    const SqlWatch watch;
     const MonthOverview overview(database, uid, personMap, firstDay, month);
+    if (watch.sawFailure())
+        return htmlDatabaseFailure();
     const OverviewOptions options = loadOverviewOptions();
     if (pdf)
         printAttenCard(overview);

@@ -10,6 +10,7 @@ constexpr char countErrorLabel[] = "WebWorker::dbGetPresentCount() - ERROR: \n";
 
 Markup WebWorker::htmlPresentPage()
 {
+    const SqlWatch watch;
     uint employees = 0;
     dbGetPresentCount(employees);
 
@@ -18,16 +19,18 @@ Markup WebWorker::htmlPresentPage()
     model.setDB(database);
     model.setRestrictedAid(curAdmin.aid);
     model.refresh();
-    // The total is the whole company's, whoever the administrator is.
-    setPageData(PagePart::Description, tr("Prítomní zamestnanci %1 / %2").arg(model.rowCount()).arg(employees));
-    const Markup present =
-        presentModelToHtml(&model, tr("Prítomní zamestnanci (%1)").arg(model.rowCount()), tr("Príchod"));
+    const int presentCount = model.rowCount();
+    const Markup present = presentModelToHtml(&model, tr("Prítomní zamestnanci (%1)").arg(presentCount), tr("Príchod"));
 
     model.setNegative(true);
     model.refresh();
     const Markup absent =
         presentModelToHtml(&model, tr("Neprítomní zamestnanci (%1)").arg(model.rowCount()), tr("Odchod"));
+    if (watch.sawFailure())
+        return htmlDatabaseFailure();
 
+    // The total is the whole company's, whoever the administrator is.
+    setPageData(PagePart::Description, tr("Prítomní zamestnanci %1 / %2").arg(presentCount).arg(employees));
     return fillHtml(R"(<div class="row fadeIn animated">
 <div class="col-md-6 col-sm-12">
 %1<p>&nbsp;</p>%2</div>
