@@ -28,10 +28,10 @@ void WebWorker::reportMissingPlanRight()
 
 DirectAnswer WebWorker::routePlan(HttpRequest &)
 {
-    generateMonths();
+    monthsRead = generateMonths();
     setPageData(PagePart::Title, tr("Plán dochádzky"));
     setPageData(PagePart::Description, months.value(curMonthIdx));
-    setPageData(PagePart::Body, htmlPlanPage());
+    setPageData(PagePart::Body, monthsRead ? htmlPlanPage() : htmlDatabaseFailure());
     addScriptFile("plan.js");
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "attendays.h"
 #include "clock.h"
 #include "combomodelpeople.h"
+#include "sql.h"
 #include "tovik.h"
 #include "tovikdbsettings.h"
 #include "webworker.h"
@@ -18,10 +19,12 @@ uint WebWorker::dbFindFirstMonth() const
     return firstAttendanceDay(database);
 }
 
-void WebWorker::generateMonths()
+bool WebWorker::generateMonths()
 {
     trace(2, "WebWorker::generateMonths()");
+    const SqlWatch watch;
     const QDate firstDate = TOVIK::dateFromTs(dbFindFirstMonth());
+    const bool firstDayRead = !watch.sawFailure();
     attenPlusMonths = qMin(settings->variableGet("attenPlusMonths", 0).toUInt(), mostFutureMonths);
     const QDate current = TOVIK::firstOfMonth(Clock::today());
     const QDate lastDate = current.addMonths(int(attenPlusMonths));
@@ -39,6 +42,7 @@ void WebWorker::generateMonths()
     // The current month, or where the days begin after it, the month nearest to it.
     if (curMonthIdx < 0 || curMonthIdx >= months.size())
         curMonthIdx = qMin(int(attenPlusMonths), months.size() - 1);
+    return firstDayRead;
 }
 
 QDate WebWorker::chosenMonth() const

@@ -243,7 +243,7 @@ void WebWorker::applyChoices(const HttpRequest &request)
 /// False when the person could not be read: an empty record would be taken for nobody, or for anybody.
 bool WebWorker::loadPersonInView()
 {
-    generateMonths();
+    monthsRead = generateMonths();
     month = TOVIK::monthFromDate(chosenMonth());
 
     constexpr uint earliestMonth = 200001;

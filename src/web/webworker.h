@@ -219,7 +219,8 @@ public:
     // web/months.cpp
     uint dbFindFirstMonth() const;
     /// Builds the month list and keeps the chosen index inside it.
-    void generateMonths();
+    /// False when the first day of the attendance could not be read, which the list of months begins with.
+    bool generateMonths();
     /// The first day of the month in view; of the current month when the list has no such entry.
     QDate chosenMonth() const;
     Markup htmlMonthOptions() const;
@@ -564,7 +565,8 @@ private:
     ComboModelPeople *peopleModel = nullptr; ///< null unless an administrator asks
     uint uid = 0;                            ///< the person in view
     QVariantMap personMap;
-    QStringList months; ///< "MM / yyyy", newest first
+    QStringList months;      ///< "MM / yyyy", newest first
+    bool monthsRead = false; ///< the list begins where the attendance does, and not where a failed read left it
     int curMonthIdx = -1;
     uint month = 0; ///< yyyyMM
 

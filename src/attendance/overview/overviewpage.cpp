@@ -44,7 +44,7 @@ Markup WebWorker::htmlOverviewPage(bool pdf)
 
     const SqlWatch watch;
     const MonthOverview overview(database, uid, personMap, firstDay, month);
-    if (watch.sawFailure())
+    if (!monthsRead || watch.sawFailure())
         return htmlDatabaseFailure();
     const OverviewOptions options = loadOverviewOptions();
     if (pdf)
