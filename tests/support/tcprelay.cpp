@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 TcpRelay::TcpRelay(quint16 target)
     : target(target)
     , context(std::make_unique<QObject>())
@@ -38,10 +40,16 @@ void TcpRelay::beginOutage(Outage kind)
     });
 }
 
+void TcpRelay::freezeAt(const QByteArray &text)
+{
+    onThread([this, text] { freezingText = text; });
+}
+
 void TcpRelay::endOutage()
 {
     onThread([this] {
         down = false;
+        freezingText.clear();
         for (QTcpSocket *socket : context->findChildren<QTcpSocket *>())
             socket->abort();
     });
@@ -66,15 +74,31 @@ void TcpRelay::accept()
         }
         auto *upstream = new QTcpSocket(context.get());
         QObject::connect(upstream, &QTcpSocket::disconnected, upstream, &QObject::deleteLater);
-        const auto pass = [this](QTcpSocket *from, QTcpSocket *to) {
-            QObject::connect(from, &QTcpSocket::readyRead, to, [this, from, to] {
-                if (!down || outage != Outage::Frozen)
-                    to->write(from->readAll());
+        const auto pass = [this](QTcpSocket *from, QTcpSocket *to, bool fromTarget) {
+            // The end of what came before, in case that the text is split between two reads.
+            auto before = std::make_shared<QByteArray>();
+            QObject::connect(from, &QTcpSocket::readyRead, to, [this, from, to, fromTarget, before] {
+                if (down && outage == Outage::Frozen)
+                    return;
+                QByteArray bytes = from->readAll();
+                if (fromTarget && !freezingText.isEmpty()) {
+                    const QByteArray seen = *before + bytes;
+                    if (const int at = seen.indexOf(freezingText); at >= 0) {
+                        bytes = bytes.left(qMax(0, at - before->size()));
+                        freezingText.clear();
+                        outage = Outage::Frozen;
+                        attempts = 0;
+                        down = true;
+                    } else {
+                        *before = seen.right(freezingText.size() - 1);
+                    }
+                }
+                to->write(bytes);
             });
             QObject::connect(from, &QTcpSocket::disconnected, to, &QTcpSocket::disconnectFromHost);
         };
-        pass(client, upstream);
-        pass(upstream, client);
+        pass(client, upstream, false);
+        pass(upstream, client, true);
         ++passed;
         QTimer::singleShot(connectDelayMs.load(), upstream,
                            [this, upstream] { upstream->connectToHost(QHostAddress::LocalHost, target); });

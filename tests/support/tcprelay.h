@@ -30,6 +30,9 @@ public:
 
     /// Cuts the connections that it has passed on, but when frozen, and treats the new ones as the outage says.
     void beginOutage(Outage outage);
+    /// Passes what the target sends up to the first time that it sends the text, and then freezes, as in the middle of
+    /// an answer that holds it.
+    void freezeAt(const QByteArray &text);
     /// Closes the connections that hang, and passes new ones on again.
     void endOutage();
     /// The connections that came since the outage began.
@@ -48,4 +51,5 @@ private:
     std::atomic<int> attempts{0};
     std::atomic<int> connectDelayMs{0};
     std::atomic<int> passed{0};
+    QByteArray freezingText; ///< on the thread; empty while there is none
 };

@@ -96,6 +96,20 @@ bool run(QSqlQuery &query, const DriverStatement &statement, bool alwaysPrepare)
     return query.exec();
 }
 
+/// The driver takes a connection that is lost in the middle of a result for the answer of a statement without rows, and
+/// gives no rows and no error. A select always has its columns.
+bool resultWasCutOff(const QSqlQuery &query, const QString &statement)
+{
+    return !query.isSelect() && statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+}
+
+QSqlError cutOffError()
+{
+    enum { ConnectionLost = 2013 };
+    return QSqlError("Lost connection to the server during the result.", "The result ended before its last row.",
+                     QSqlError::ConnectionError, QString::number(ConnectionLost));
+}
+
 } // namespace
 
 Sql::Sql(const QSqlDatabase &db, const char *label)
@@ -118,10 +132,13 @@ SqlResult Sql::execWith(const QString &statement, const QVariantList &values) co
     QSqlQuery query(connection);
     QElapsedTimer running;
     running.start();
-    const bool succeeded = run(query, expand(statement, values), alwaysPrepare);
+    bool succeeded = run(query, expand(statement, values), alwaysPrepare);
+    const bool cutOff = succeeded && resultWasCutOff(query, statement);
+    if (cutOff)
+        succeeded = false;
     if (!succeeded) {
         ++failures;
-        const QSqlError error = query.lastError();
+        const QSqlError error = cutOff ? cutOffError() : query.lastError();
         Transaction::noteFailure(db, noteFailure(connection, error, running.elapsed()));
         if (label) {
             qCritical().noquote() << label << (error.isValid() ? error.text() : "The connection is not open.")
