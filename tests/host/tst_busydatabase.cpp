@@ -4,6 +4,7 @@
 #include "testserver.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <future>
@@ -132,6 +133,45 @@ private slots:
             QVERIFY(logIn(server.port(), "1001", "Nove-heslo").isEmpty());
             QVERIFY(!logIn(server.port(), "1001").isEmpty());
         }
+    }
+
+    /// The approval has written the request's new status and its absences when it finds the person's days held.
+    void writesNothingOfAnApprovalThatWaitsForALock()
+    {
+        const TestServer server(db);
+        const QByteArray login = logIn(server.port(), "manager");
+        const QStringList found = db.rows("SELECT rid, uid, `from` FROM requests WHERE status = 'N' AND "
+                                          "`from` > UNIX_TIMESTAMP() AND iid = 4 ORDER BY rid LIMIT 1");
+        QCOMPARE(found.size(), 1);
+        const QStringList request = found[0].split('|');
+        const QByteArray rid = request[0].toUtf8();
+        const auto approve = [&] {
+            const QByteArray path = "/tovik/requests/" + rid + "/a";
+            const QString form = QString::fromUtf8(HttpClient(server.port()).get(path, {login}).body);
+            const QString stamp = QRegularExpression("name=\"shown\" value=\"([^\"]*)\"").match(form).captured(1);
+            const QByteArray post = "formName=requestStatForm&status=A&statement=&url=/tovik/requests/" + rid
+                                    + "&rid=" + rid + "&shown=" + stamp.toUtf8();
+            return shown(server.port(), HttpClient(server.port()).post(path, post, {login}), login);
+        };
+        const QString written = "SELECT CONCAT(status, '|', (SELECT COUNT(*) FROM atten_data WHERE request = rid)) "
+                                "FROM requests WHERE rid = "
+                                + rid;
+
+        {
+            const RowLock lock(db, "atten", QString("uid = %1 AND `date` >= %2 - 86400").arg(request[1], request[2]));
+            const HttpAnswer answer = approve();
+            QCOMPARE(answer.status, 200);
+            QVERIFY(answer.body.contains("Žiadanku sa nepodarilo"));
+            QVERIFY(answer.body.contains(busyText));
+            QCOMPARE(db.value(written).toString(), "N|0");
+        }
+        QTest::qWait(1000);
+        QCOMPARE(db.value(written).toString(), "N|0");
+
+        // Once the days are free, it goes through.
+        QVERIFY(approve().body.contains("Žiadanka bola"));
+        QVERIFY(db.value(written).toString().startsWith("A|"));
+        QVERIFY(!db.value(written).toString().endsWith("|0"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -80,8 +81,9 @@ private:
 class ConnectionKiller
 {
 public:
-    ConnectionKiller(const TestDatabase &db, uint spared)
-        : thread([this, &db, spared] { run(db, spared); })
+    /// It waits from the shortest to the longest pause, in milliseconds, between two rounds.
+    ConnectionKiller(const TestDatabase &db, uint spared, int shortestMs = 5, int longestMs = 40)
+        : thread([this, &db, spared, shortestMs, longestMs] { run(db, spared, shortestMs, longestMs); })
     {}
     ~ConnectionKiller()
     {
@@ -94,7 +96,7 @@ public:
     std::atomic<int> kills = 0;
 
 private:
-    void run(const TestDatabase &db, uint spared)
+    void run(const TestDatabase &db, uint spared, int shortestMs, int longestMs)
     {
         QSqlDatabase own = QSqlDatabase::cloneDatabase(db.connection(), "killer");
         own.open();
@@ -110,7 +112,8 @@ private:
             for (const uint id : ids)
                 kills += QSqlQuery(own).exec(QString("KILL CONNECTION %1").arg(id));
             // Now and then, so that some decisions get through and others are cut off at any of their statements.
-            std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(5, 40)));
+            const int pauseMs = QRandomGenerator::global()->bounded(shortestMs, longestMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         }
     }
 
@@ -118,20 +121,100 @@ private:
     std::thread thread;
 };
 
-/// What an answer must not say when its database fails.
-QString misnamedFailure(const HttpAnswer &answer)
+/// What an answer must not say when its database fails. A decision may find its request decided already.
+QString misnamedFailure(const HttpAnswer &answer, bool mayFindItClosed = false)
 {
     if (answer.status == 0)
         return "no answer";
     if (answer.body.contains("nebola nájdená"))
         return "not found";
-    if (answer.body.contains("uzavretá"))
+    if (answer.body.contains("uzavretá") && !mayFindItClosed)
         return "closed";
     if (answer.body.contains("Nešpecifikovaná chyba"))
         return "unspecified";
     if (answer.status == 503 && !answer.body.contains("<title>Tovik Web - Chyba 503</title>"))
         return "503 titled otherwise";
     return {};
+}
+
+/// Posts decisions of requests as their forms show them, as a browser posts them, and says what went wrong.
+struct Decider
+{
+    quint16 port;
+    QByteArray prefix; ///< of a tenant
+
+    /// An empty text when nothing did. A decision that finds its request decided already may say so.
+    QString decide(const QByteArray &login, uint rid, const QByteArray &letter, bool mayFindItClosed = false) const
+    {
+        HttpClient client(port);
+        const QByteArray id = QByteArray::number(rid);
+        const QByteArray detail = prefix + "/tovik/requests/" + id;
+        const QByteArray formPath = detail + '/' + letter.toLower();
+        const HttpAnswer shownForm = client.get(formPath, {login});
+        const QRegularExpressionMatch shown =
+            QRegularExpression("name=\"shown\" value=\"([^\"]*)\"").match(QString::fromUtf8(shownForm.body));
+        if (const QString fault = misnamedFailure(shownForm); !fault.isEmpty() || !shown.hasMatch())
+            return fault; // a form that the database did not let be shown is not posted
+        const QByteArray form = "formName=requestStatForm&status=" + letter + "&statement=" + (letter == "A" ? "" : "x")
+                                + "&url=" + detail + "&rid=" + id + "&shown=" + shown.captured(1).toUtf8();
+        const HttpAnswer decided = client.post(formPath, form, {login});
+        const HttpAnswer shownDetail = client.get(detail, {login});
+        for (const HttpAnswer *answer : {&decided, &shownDetail}) {
+            // Nobody else changes the requests, so a decision taken as its form showed it is never refused as changed.
+            if (answer->body.contains("medzitým bola zmenená"))
+                return QStringLiteral("refused as changed");
+            if (const QString fault = misnamedFailure(*answer, mayFindItClosed); !fault.isEmpty())
+                return fault;
+        }
+        return QString();
+    }
+};
+
+/// The people's requests for training from Monday to Friday of the coming weeks that have no holiday, at most 60, each
+/// of a person who has a shift on each of its days and nothing else on them, as the request form files them.
+QList<uint> fileWeeksOfTraining(const TestDatabase &db)
+{
+    constexpr int training = 6;
+    constexpr int wholeDaysOfAbsence = 1;
+    constexpr int wanted = 60;
+    const QString freePeople =
+        "SELECT p.uid FROM plan p WHERE p.day BETWEEN ? AND ? AND p.shift > 0 "
+        "AND NOT EXISTS (SELECT 1 FROM requests r WHERE r.uid = p.uid AND r.`from` <= ? AND r.`to` >= ?) "
+        "AND NOT EXISTS (SELECT 1 FROM atten_data a WHERE a.uid = p.uid AND a.`from` BETWEEN ? AND ?) "
+        "GROUP BY p.uid HAVING COUNT(*) = 5 ORDER BY p.uid LIMIT 30";
+    QList<uint> requests;
+    QDate monday = Clock::today().addDays(8 - Clock::today().dayOfWeek());
+    for (int week = 0; week < 8 && requests.size() < wanted; ++week, monday = monday.addDays(7)) {
+        const qint64 from = db.value("SELECT UNIX_TIMESTAMP(?)", {monday.toString(Qt::ISODate)}).toLongLong();
+        const qint64 to =
+            db.value("SELECT UNIX_TIMESTAMP(?)", {monday.addDays(5).toString(Qt::ISODate)}).toLongLong() - 1;
+        if (db.value("SELECT COUNT(*) FROM holidays WHERE `date` BETWEEN ? AND ?", {from, to}).toInt() > 0)
+            continue;
+        for (const QString &uid : db.rows(freePeople, {from, to, to, from, from, to})) {
+            if (requests.size() == wanted)
+                break;
+            requests.append(db.insert("requests", {{"uid", uid.toUInt()},
+                                                   {"iid", training},
+                                                   {"type", wholeDaysOfAbsence},
+                                                   {"status", "N"},
+                                                   {"from", from},
+                                                   {"to", to},
+                                                   {"shift", 0},
+                                                   {"reason", "killed"},
+                                                   {"created", Clock::seconds() - 86400}}));
+        }
+    }
+    return requests;
+}
+
+/// The working days that an approval of the request gives absences.
+int planned(const TestDatabase &db, uint rid)
+{
+    return db
+        .value("SELECT COUNT(*) FROM plan p JOIN requests r ON p.uid = r.uid AND p.day BETWEEN r.`from` AND r.`to` "
+               "AND p.shift > 0 WHERE r.rid = ?",
+               {rid})
+        .toInt();
 }
 
 } // namespace
@@ -357,26 +440,9 @@ private slots:
             requests.append(rid.toUInt());
         QCOMPARE(requests.size(), 16);
 
-        // The decision is posted as its form showed the request, as a browser posts it.
-        const auto approve = [&](HttpClient &client, const QByteArray &login, uint rid) {
-            const QByteArray id = QByteArray::number(rid);
-            const HttpAnswer shownForm = client.get("/tovik/requests/" + id + "/a", {login});
-            const QRegularExpressionMatch shown =
-                QRegularExpression("name=\"shown\" value=\"([^\"]*)\"").match(QString::fromUtf8(shownForm.body));
-            if (const QString fault = misnamedFailure(shownForm); !fault.isEmpty() || !shown.hasMatch())
-                return fault; // a form that the database did not let be shown is not posted
-            const QByteArray form = "formName=requestStatForm&status=A&statement=&url=/tovik/requests/" + id
-                                    + "&rid=" + id + "&shown=" + shown.captured(1).toUtf8();
-            const HttpAnswer decided = client.post("/tovik/requests/" + id + "/a", form, {login});
-            // Nobody changes the requests, so a decision taken as its form showed it is never refused as changed.
-            if (decided.body.contains("medzitým bola zmenená"))
-                return QStringLiteral("refused as changed");
-            const HttpAnswer detail = client.get("/tovik/requests/" + id, {login});
-            for (const HttpAnswer *answer : {&decided, &detail}) {
-                if (const QString fault = misnamedFailure(*answer); !fault.isEmpty())
-                    return fault;
-            }
-            return QString();
+        const Decider decider{server.port(), {}};
+        const auto approve = [&](HttpClient &, const QByteArray &login, uint rid) {
+            return decider.decide(login, rid, "A");
         };
         HttpClient first(server.port());
         const QByteArray firstLogin = logIn(first, "wasLogin=ok&loginID=manager&loginPwd=demo");
@@ -413,6 +479,77 @@ private slots:
         const QStringList parted = db.rows(
             "SELECT r.rid, r.status, COUNT(a.id) FROM requests r LEFT JOIN atten_data a ON "
             "a.request = r.rid WHERE r.reason = 'x' GROUP BY r.rid HAVING (r.status = 'A') != (COUNT(a.id) > 0)");
+        QCOMPARE(parted, QStringList());
+    }
+
+    void keepsEveryDecisionWholeWhileItsConnectionsAreKilled_data()
+    {
+        QTest::addColumn<bool>("asTenant");
+        QTest::newRow("the firm") << false;
+        QTest::newRow("a tenant") << true;
+    }
+
+    /// An administrator approves, cancels and approves again, each from its shown form, while the connections of the
+    /// firm's database are killed every few milliseconds.
+    void keepsEveryDecisionWholeWhileItsConnectionsAreKilled()
+    {
+        QFETCH(bool, asTenant);
+        const TestDatabase db("schema.sql", asTenant ? "zir_" : "test_");
+        db.loadDemo();
+        const QByteArray sitePrefix = asTenant ? '/' + db.name().toUtf8().replace('_', '/') : QByteArray();
+        if (asTenant) {
+            info.insert("schemas", {{"name", db.name()},
+                                    {"user", db.connection().userName()},
+                                    {"pass", db.connection().password().toUtf8().toBase64()},
+                                    {"token", "killed"}});
+        }
+        const auto removal = qScopeGuard([&] { info.exec("DELETE FROM `schemas` WHERE token = 'killed'"); });
+        const TestServer server(db, asTenant ? infoSettings(quint16(info.connection().port()))
+                                             : TestServer::databaseSettings("DB", db));
+
+        const QList<uint> requests = fileWeeksOfTraining(db);
+        QVERIFY2(requests.size() >= 20, qPrintable(QString::number(requests.size())));
+
+        HttpClient first(server.port());
+        const QByteArray firstLogin = logIn(first, "wasLogin=ok&loginID=manager&loginPwd=demo", sitePrefix);
+        const Decider decider{server.port(), sitePrefix};
+        const uint firstRequest = requests.first();
+        QCOMPARE(decider.decide(firstLogin, firstRequest, "A"), "");
+        QCOMPARE(db.count("atten_data", QString("request = %1").arg(firstRequest)), planned(db, firstRequest));
+
+        QByteArrayList logins;
+        for (int share = 0; share < 3; ++share)
+            logins.append(logIn(first, "wasLogin=ok&loginID=manager&loginPwd=demo", sitePrefix));
+        QStringList faults;
+        {
+            const ConnectionKiller killer(db, db.value("SELECT CONNECTION_ID()").toUInt(), 1, 20);
+            std::vector<std::future<QStringList>> deciders;
+            for (int share = 0; share < 3; ++share) {
+                deciders.push_back(std::async(std::launch::async, [&, share] {
+                    QStringList found;
+                    for (int i = share + 1; i < requests.size(); i += 3) {
+                        const QByteArrayList letters = {"A", "S", "A"};
+                        for (int step = 0; step < letters.size(); ++step) {
+                            const QString fault = decider.decide(logins[share], requests[i], letters[step], step == 2);
+                            if (!fault.isEmpty())
+                                found.append(QString("%1 %2: %3").arg(requests[i]).arg(letters[step], fault));
+                        }
+                    }
+                    return found;
+                }));
+            }
+            for (std::future<QStringList> &each : deciders)
+                faults += each.get();
+            QVERIFY(killer.kills > 0);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+        // An approved request has all its absences, and every other none.
+        const QStringList parted =
+            db.rows("SELECT r.rid, r.status, COUNT(a.id), (SELECT COUNT(*) FROM plan p WHERE p.uid = r.uid AND "
+                    "p.day BETWEEN r.`from` AND r.`to` AND p.shift > 0) AS planned FROM requests r LEFT JOIN "
+                    "atten_data a ON a.request = r.rid WHERE r.reason = 'killed' GROUP BY r.rid "
+                    "HAVING COUNT(a.id) != IF(r.status = 'A', planned, 0)");
         QCOMPARE(parted, QStringList());
     }
 };
