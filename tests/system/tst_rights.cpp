@@ -7,6 +7,8 @@ namespace {
 
 /// An administrator of the employee who edits, but has no right to open the attendance.
 constexpr uint noAttendanceAid = 4;
+/// Whom another tab has put in view since a form was made for the employee.
+constexpr uint colleague = 2;
 
 struct Tried
 {
@@ -83,6 +85,39 @@ private slots:
             QVERIFY2(refused, "The page is shown: it is to ask the right (step 2 of the guide), with a row in its test "
                               "for a login that may not see it (step 7); or Visit::openTo is to name the login");
         }
+    }
+
+    void writesNothingForAnotherPersonInView_data()
+    {
+        QTest::addColumn<int>("index");
+        const QVector<Visit> visits = allVisits();
+        for (int index = 0; index < visits.size(); ++index) {
+            if (visits[index].writes)
+                QTest::addRow("%s", qPrintable(visits[index].name())) << index;
+        }
+    }
+
+    /// A form names the person that it was made for, and the handler compares him with the person in view.
+    void writesNothingForAnotherPersonInView()
+    {
+        QFETCH(int, index);
+        site.resetPasswords();
+        Visitor supervisor = site.supervisor();
+        supervisor.cookies["personUid"] = QString::number(colleague);
+        const Visit visit = site.fill(allVisits()[index], DemoSite::Employee);
+        changeLog.take();
+
+        DemoSite::send(supervisor, visit);
+        QStringList written;
+        for (const ChangeLog::Change &change : changeLog.take()) {
+            if (change.uid == colleague)
+                written.append(change.text());
+        }
+        written.removeDuplicates();
+        QVERIFY2(written.isEmpty(),
+                 qPrintable(QString("A form made for the employee wrote %1 for the person in view: the handler is to "
+                                    "compare the posted uid with him (checkPostedPerson)")
+                                .arg(written.join(", "))));
     }
 };
 

@@ -43,6 +43,8 @@ inline const QMap<QString, QString> placeholders{
                 "AND `date` NOT IN (SELECT midnightFromTs(`from`) FROM atten_data WHERE uid = @uid)"},
     {"nextDate",
      "SELECT DATE(FROM_UNIXTIME(`date`)) FROM atten WHERE uid = @uid AND `date` > UNIX_TIMESTAMP() AND fond"},
+    {"openDay", "SELECT `date` FROM atten WHERE uid = @uid AND `lock` = 0 AND `date` >= @thisMonth "
+                "AND `date` < UNIX_TIMESTAMP(FROM_UNIXTIME(@thisMonth) + INTERVAL 1 MONTH)"},
     // The page "/tovik/catering/5" shows the day five days ahead.
     {"meal", "SELECT orderableID FROM cat_orderables WHERE `date` = CURDATE() + INTERVAL 5 DAY AND bid IS NULL"},
     {"order", "SELECT orderableID FROM cat_orders JOIN cat_orderables USING (orderableID) "
