@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -53,8 +55,15 @@ public:
             thread.join();
     }
 
-    std::atomic<int> served = 0;
-    QVector<Visit> visits; ///< to be read after stop()
+    /// Those that have ended so far.
+    QVector<Visit> visits() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return ended;
+    }
+
+    /// When the page that he waits for was asked for; -1 between two pages.
+    qint64 waitingSince() const { return openSince; }
 
 private:
     void run(quint16 port, int number, const QElapsedTimer &timer)
@@ -64,15 +73,19 @@ private:
         const QByteArrayList pages = {"/tovik", "/tovik/requests", "/tovik/attendance"};
         for (int i = 0; !stopping; ++i) {
             Visit visit;
-            visit.start = timer.elapsed();
+            visit.start = openSince = timer.elapsed();
             visit.status = HttpClient(port).get(pages[i % pages.size()], {login}).status;
             visit.end = timer.elapsed();
-            visits.append(visit);
-            ++served;
+            openSince = -1;
+            const std::lock_guard<std::mutex> lock(mutex);
+            ended.append(visit);
         }
     }
 
     std::atomic<bool> stopping = false;
+    std::atomic<qint64> openSince = -1;
+    mutable std::mutex mutex;
+    QVector<Visit> ended;
     std::thread thread;
 };
 
@@ -373,42 +386,69 @@ private slots:
         std::list<Reader> readers;
         for (int i = 1; i <= 6; ++i)
             readers.emplace_back(server.port(), 1000 + i, timer);
-        QVERIFY(QTest::qWaitFor([&] {
-            return std::all_of(readers.begin(), readers.end(), [](const Reader &reader) { return reader.served > 3; });
-        }));
+        const auto everyReader = [&](const std::function<bool(const Reader &)> &holds) {
+            return std::all_of(readers.begin(), readers.end(), holds);
+        };
+        QVERIFY(QTest::qWaitFor(
+            [&] { return everyReader([](const Reader &reader) { return reader.visits().size() > 3; }); }));
 
-        // Longer than a page may wait, so that every page that waits for it runs into its bound.
+        // A page that has waited ten times as long as the slowest so far, or a quarter of its bound, waits for the
+        // database.
+        qint64 slowest = 0;
+        for (const Reader &reader : readers) {
+            for (const Visit &visit : reader.visits())
+                slowest = std::max(slowest, visit.end - visit.start);
+        }
         HttpClient client(server.port());
         const QByteArray login = logIn(client, "wasLogin=ok&loginPwd=demo&loginID=1007");
         relay.beginOutage(TcpRelay::Outage::Frozen);
         const qint64 frozen = timer.elapsed();
-        // The site's own files need no database.
+        const auto everyReaderWaits = [&] {
+            return everyReader([&](const Reader &reader) {
+                const qint64 since = reader.waitingSince();
+                return since >= 0 && timer.elapsed() - since > std::min(10 * slowest + 100, pageBoundMs / 4);
+            });
+        };
+        QVERIFY2(QTest::qWaitFor(everyReaderWaits, int(pageBoundMs)),
+                 "the readers' pages do not wait for the database");
+        QHash<const Reader *, qint64> waiting;
+        for (const Reader &reader : readers)
+            waiting.insert(&reader, reader.waitingSince());
+
+        // The site's own files need no database: they come while every page waits for it, well within a page's bound.
         for (const QByteArray &cookie : {login, QByteArray("Cookie: lng=SK")}) {
-            QTest::qWait(3000);
             QElapsedTimer fetching;
             fetching.start();
             QCOMPARE(HttpClient(server.port()).get("/tovik/files/style.css", {cookie}).status, 200);
-            QVERIFY2(fetching.elapsed() < 1000, qPrintable(QString::number(fetching.elapsed())));
+            QVERIFY2(fetching.elapsed() < pageBoundMs / 4, qPrintable(QString::number(fetching.elapsed())));
         }
-        QTest::qWait(int(pageBoundMs) - 3000);
+
+        // Every page that waits for the database runs into its bound before the database answers again.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return everyReader([&](const Reader &reader) { return reader.waitingSince() != waiting[&reader]; });
+            },
+            int(2 * pageBoundMs)));
         relay.endOutage();
         const qint64 thawed = timer.elapsed();
-        QTest::qWait(8000);
+        const auto servedAgain = [&](const Reader &reader) {
+            const QVector<Visit> visits = reader.visits();
+            return std::any_of(visits.begin(), visits.end(),
+                               [&](const Visit &visit) { return visit.start > thawed && visit.status == 200; });
+        };
+        QVERIFY(QTest::qWaitFor([&] { return everyReader(servedAgain); }, int(2 * pageBoundMs)));
         for (Reader &reader : readers)
             reader.stop();
 
         for (const Reader &reader : readers) {
-            bool servedAgain = false;
-            for (const Visit &visit : reader.visits) {
+            for (const Visit &visit : reader.visits()) {
                 const qint64 waited = visit.end - std::max(visit.start, frozen);
                 QVERIFY2(visit.end < frozen || waited <= pageBoundMs,
                          qPrintable(QString("a page waited %1 ms").arg(waited)));
                 QVERIFY2(visit.status == 200 || visit.status == 503, qPrintable(QString::number(visit.status)));
                 if (visit.start > frozen && visit.end < thawed)
                     QCOMPARE(visit.status, 503);
-                servedAgain = visit.start > thawed && visit.status == 200;
             }
-            QVERIFY(servedAgain);
         }
     }
 
