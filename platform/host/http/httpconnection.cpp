@@ -11,6 +11,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <array>
 #include <optional>
 
 #include <linux/sockios.h>
@@ -84,7 +85,7 @@ private:
     void fail(const beast::error_code &error);
     void refuse(const char *status, const QByteArray &headers = {});
     void answer(const QByteArray &raw, bool varies = false);
-    void send(const QByteArray &data, Step next);
+    void send(const FramedAnswer &data, Step next);
     void writeSome();
     void onWritten(const beast::error_code &error, size_t size);
     void watchPause();
@@ -104,7 +105,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser;
     IncomingRequest request;
     SteadyClock::time_point bodyDeadline;
-    QByteArray output;
+    FramedAnswer output;
     size_t written = 0; ///< of the output
     Step afterSent = nullptr;
     SteadyClock::time_point answerDeadline;
@@ -147,7 +148,7 @@ void Connection::onHeader(const beast::error_code &error, size_t size)
 
     bodyDeadline = SteadyClock::now() + limits.body;
     if (parser->get().version() > http10 && beast::iequals(parser->get()[http::field::expect], "100-continue"))
-        send("HTTP/1.1 100 Continue\r\n\r\n", &Connection::readBody);
+        send({"HTTP/1.1 100 Continue\r\n\r\n", {}, 0}, &Connection::readBody);
     else
         readBody({}, 0);
 }
@@ -269,7 +270,7 @@ void Connection::answer(const QByteArray &raw, bool varies)
     send(frameAnswer(raw, withBody, keepAlive && !finishing, varies), &Connection::onAnswered);
 }
 
-void Connection::send(const QByteArray &data, Step next)
+void Connection::send(const FramedAnswer &data, Step next)
 {
     output = data;
     written = 0;
@@ -285,8 +286,13 @@ void Connection::send(const QByteArray &data, Step next)
 void Connection::writeSome()
 {
     stream.expires_at(answerDeadline);
-    stream.async_write_some(asio::buffer(output.constData() + written, size_t(output.size()) - written),
-                            then(&Connection::onWritten));
+    const size_t head = size_t(output.head.size());
+    const size_t inHead = qMin(written, head);
+    const size_t inBody = written - inHead;
+    const std::array<asio::const_buffer, 2> rest{
+        asio::buffer(output.head.constData() + inHead, head - inHead),
+        asio::buffer(output.body() + inBody, size_t(output.bodySize()) - inBody)};
+    stream.async_write_some(rest, then(&Connection::onWritten));
 }
 
 void Connection::onWritten(const beast::error_code &error, size_t size)
@@ -328,7 +334,7 @@ SteadyClock::time_point Connection::lastProgress()
 
 void Connection::onAnswered(const beast::error_code &error, size_t)
 {
-    output.clear();
+    output = {};
     owesAnswer = false;
     if (error || finishing)
         return close();

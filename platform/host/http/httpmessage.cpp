@@ -58,7 +58,7 @@ QUrl requestUrl(const QByteArray &target, const QByteArray &host)
     return isHttp && !url.host().isEmpty() && url.userInfo().isEmpty() ? url : QUrl();
 }
 
-QByteArray frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive, bool varies)
+FramedAnswer frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive, bool varies)
 {
     const int headerSize = answer.indexOf(headerEnd);
     if (headerSize < 0 || !answer.startsWith("HTTP/1.")) {
@@ -78,7 +78,5 @@ QByteArray frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive, 
     framed += "Date: " + httpDate() + lineEnd;
     framed += "Content-Length: " + QByteArray::number(bodySize) + lineEnd;
     framed += QByteArray("Connection: ") + (keepAlive ? "keep-alive" : "close") + headerEnd;
-    if (withBody)
-        framed.append(answer.constData() + bodyStart, bodySize);
-    return framed;
+    return withBody ? FramedAnswer{framed, answer, bodyStart} : FramedAnswer{framed, {}, 0};
 }

@@ -76,6 +76,19 @@ QByteArray plainAnswer(const char *status, const QByteArray &headers = {});
 /// address with an optional port.
 QUrl requestUrl(const QByteArray &target, const QByteArray &host);
 
+/// An answer as it goes out: the header lines, and the body where the raw answer holds it, which a page of megabytes
+/// is not copied from.
+struct FramedAnswer
+{
+    QByteArray head;
+    QByteArray raw; ///< from bodyStart on, the body
+    int bodyStart = 0;
+
+    const char *body() const { return raw.constData() + bodyStart; }
+    int bodySize() const { return raw.size() - bodyStart; }
+    int size() const { return head.size() + bodySize(); }
+};
+
 /// A raw answer as it goes out, with the server's own Date, Content-Length and Connection, and with "Vary:
 /// Accept-Encoding" where it varies. What is no answer becomes a 500.
-QByteArray frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive, bool varies = false);
+FramedAnswer frameAnswer(const QByteArray &answer, bool withBody, bool keepAlive, bool varies = false);
