@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -11,10 +13,11 @@ constexpr int trafficRequests = 50000;
 constexpr int trafficSteps = 5;
 constexpr double kilobyte = 1024;
 
-/// A firm's figures, page by page.
+/// A firm's figures on one server, page by page.
 struct Run
 {
     int people = 0;
+    QString server; ///< empty for this tree's
     std::unique_ptr<Site> site;
     std::vector<Cost> costs;
     std::vector<double> throughputs;
@@ -25,7 +28,8 @@ struct Run
 void printPages(const Run &run, const Run &first)
 {
     const bool grows = &run != &first;
-    std::printf("\n== %d people, %d workers, %d logins ==\n\n", run.people, Site::workers, Site::logins);
+    std::printf("\n== %d people, %d workers, %d logins%s%s ==\n\n", run.people, Site::workers, Site::logins,
+                run.server.isEmpty() ? "" : ", ", qPrintable(run.server));
     std::printf("%-16s %9s %9s %6s %11s %9s %9s %9s %8s %7s %7s %7s\n", "page", "ms", "bare ms", "ratio", "statements",
                 "kB", "gzip ms", "gzip kB", "peak MB", "pages/s", "MB", grows ? "growth" : "");
     for (size_t page = 0; page < run.costs.size(); ++page) {
@@ -66,22 +70,52 @@ void measurePages(std::vector<Run> &runs)
     }
 }
 
-void measure(const QStringList &sizes)
+/// The runs of each server, this tree's first.
+std::vector<std::vector<Run>> startRuns(const QStringList &sizes, const QStringList &others)
 {
-    if (sizes.isEmpty())
-        throw std::runtime_error("Give the sizes of the firms, such as 500 2000");
-    std::vector<Run> runs;
+    std::vector<std::vector<Run>> servers(size_t(1 + others.size()));
     for (const QString &people : sizes) {
         std::printf("Filling the firm of %s people\n", qPrintable(people));
-        runs.push_back({people.toInt(), std::make_unique<Site>(people.toInt()), {}, {}, {}});
+        const auto firm = std::make_shared<const Firm>(people.toInt());
+        servers[0].push_back({people.toInt(), {}, std::make_unique<Site>(firm), {}, {}, {}});
+        for (int other = 0; other < others.size(); ++other) {
+            const QString &program = others[other];
+            servers[size_t(1 + other)].push_back(
+                {people.toInt(), program, std::make_unique<Site>(firm, program), {}, {}, {}});
+        }
     }
+    return servers;
+}
+
+/// Takes the sizes of the firms, and with "--against PROGRAM" another built server that takes turns with this tree's
+/// on the same firms.
+void measure(const QStringList &arguments)
+{
+    QStringList sizes;
+    QStringList others;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--against" && i + 1 < arguments.size())
+            others += arguments[++i];
+        else
+            sizes += arguments[i];
+    }
+    if (sizes.isEmpty())
+        throw std::runtime_error("Give the sizes of the firms, such as 500 2000");
+    std::vector<std::vector<Run>> servers = startRuns(sizes, others);
+    std::vector<Run> runs;
+    for (std::vector<Run> &server : servers)
+        std::move(server.begin(), server.end(), std::back_inserter(runs));
     measurePages(runs);
-    for (const Run &run : runs)
-        printPages(run, runs.front());
+    for (const Run &run : runs) {
+        const auto first =
+            std::find_if(runs.begin(), runs.end(), [&run](const Run &other) { return other.server == run.server; });
+        printPages(run, *first);
+    }
     printTraffic(*runs.front().site);
     std::printf("\n");
     for (const Run &run : runs) {
-        std::printf("peak memory with %d people: %.0f MB\n", run.people, run.site->peakMemory());
+        std::printf("peak memory with %d people%s%s: %.0f MB\n", run.people, run.server.isEmpty() ? "" : ", ",
+                    qPrintable(run.server), run.site->peakMemory());
         if (const QStringList complaints = run.site->complaints(); !complaints.isEmpty())
             throw std::runtime_error("The server logged: " + complaints.first().toStdString());
     }

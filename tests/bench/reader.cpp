@@ -37,7 +37,8 @@ QByteArray timeless(QByteArray body)
 } // namespace
 
 Reader::Reader(quint16 port, int uid)
-    : client(port)
+    : port(port)
+    , client(std::make_unique<HttpClient>(port))
 {
     cookies[Page::Employee] = logIn(QByteArray::number(firstPersonalNumber + uid));
     cookies[Page::Supervisor] = logIn("admin");
@@ -46,7 +47,7 @@ Reader::Reader(quint16 port, int uid)
 QByteArray Reader::logIn(const QByteArray &login)
 {
     const QByteArray form = "wasLogin=ok&loginID=" + login + "&loginPwd=" + Firm::password;
-    const QByteArray token = client.post("/tovik/login", form).cookie("token");
+    const QByteArray token = connection().post("/tovik/login", form).cookie("token");
     if (token.isEmpty())
         fail("Cannot log in as " + login);
     return "Cookie: token=" + token + "; monthIdx=" + QByteArray::number(shownMonthIndex);
@@ -57,6 +58,7 @@ double Reader::read(const Page &page, Encoding encoding)
     QByteArrayList headers = {cookies[page.login]};
     if (encoding == Gzip)
         headers.append("Accept-Encoding: gzip");
+    HttpClient &client = connection();
     const Stopwatch stopwatch;
     HttpAnswer answer = client.get(page.path, headers);
     bytes = answer.body.size();
@@ -68,6 +70,13 @@ double Reader::read(const Page &page, Encoding encoding)
 
     check(page, answer, encoding);
     return milliseconds;
+}
+
+HttpClient &Reader::connection()
+{
+    if (client->waitForClose(0))
+        client = std::make_unique<HttpClient>(port);
+    return *client;
 }
 
 /// Looking into a page takes longer than serving it, so an answer that equals the last good one passes as it is. A

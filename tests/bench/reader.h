@@ -3,6 +3,8 @@
 #include "httpclient.h"
 #include "pages.h"
 
+#include <memory>
+
 /// A user who is logged in and asks for pages over one connection. It throws when an answer is not the real page.
 class Reader
 {
@@ -21,7 +23,11 @@ private:
     QByteArray logIn(const QByteArray &login);
     void check(const Page &page, const HttpAnswer &answer, Encoding encoding);
 
-    HttpClient client;
+    /// A new connection where the server has ended the last one, which it does after a while without requests.
+    HttpClient &connection();
+
+    const quint16 port;
+    std::unique_ptr<HttpClient> client;
     QMap<Page::Login, QByteArray> cookies;
     QMap<QByteArray, QByteArray> checkedBodies; ///< by path
     qint64 bytes = 0;

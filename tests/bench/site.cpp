@@ -30,12 +30,12 @@ double median(std::vector<double> values)
 
 } // namespace
 
-Site::Site(int people)
-    : firm(people)
-    , server(firm.db, {{"HTTP/workers", workers}})
+Site::Site(std::shared_ptr<const Firm> firm, const QString &program)
+    : firm(std::move(firm))
+    , server(this->firm->db, {{"HTTP/workers", workers}}, program)
 {
     for (int login = 0; login < logins; ++login)
-        pagesOfLogins.push_back(measuredPages(firm, uidOfLogin(login)));
+        pagesOfLogins.push_back(measuredPages(*this->firm, uidOfLogin(login)));
 }
 
 /// The samples of one page on one site.
@@ -48,7 +48,7 @@ public:
     {
         read(Reader::Plain);
         peak = peakOfPage(site);
-        bare = std::make_unique<BareClient>(site.firm.db, [this] { read(Reader::Plain); });
+        bare = std::make_unique<BareClient>(site.firm->db, [this] { read(Reader::Plain); });
         bytes = reader.lastBytes();
         read(Reader::Gzip);
         compressedBytes = reader.lastBytes();

@@ -5,6 +5,7 @@
 #include "testserver.h"
 
 #include <functional>
+#include <memory>
 
 class Reader;
 
@@ -27,7 +28,10 @@ public:
     static constexpr int workers = 8;
     static constexpr int logins = 8;
 
-    explicit Site(int people);
+    /// The server of this tree, or another built one, on the firm. Several may share a firm.
+    explicit Site(std::shared_ptr<const Firm> firm, const QString &program = TestServer::builtProgram);
+
+    int people() const { return firm->people; }
 
     const std::vector<Page> &pages() const { return pagesOfLogins.front(); }
 
@@ -54,7 +58,7 @@ private:
     double onAllLogins(const std::function<double(Reader &, const std::vector<Page> &)> &visit) const;
     double statusValue(const QString &name) const;
 
-    Firm firm;
+    std::shared_ptr<const Firm> firm;
     TestServer server;
     std::vector<std::vector<Page>> pagesOfLogins;
 };
