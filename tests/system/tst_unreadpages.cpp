@@ -59,6 +59,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QString>("table"); // the id of the table of the page's rows
+        QTest::addColumn<bool>("whole");
         const uint employee = 100 + DemoSite::Employee;
         const QString day = QString::number(at("2024-03-11"));
         const struct
@@ -82,8 +83,11 @@ private slots:
             {"administrator's people", DemoSite::Reader, "/tovik/attendance", "TABLE admins_people", "month-overview"},
         };
         for (const auto &page : pages) {
-            QTest::addRow("%s", page.name) << page.user << page.path << QString() << page.table;
-            QTest::addRow("%s unreadable", page.name) << page.user << page.path << page.missing << page.table;
+            QTest::addRow("%s", page.name) << page.user << page.path << QString() << page.table << true;
+            QTest::addRow("%s unreadable", page.name) << page.user << page.path << page.missing << page.table << false;
+            // Settings that cannot be read take their defaults.
+            QTest::addRow("%s without settings", page.name)
+                << page.user << page.path << "TABLE vars" << page.table << true;
         }
     }
 
@@ -93,6 +97,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, missing);
         QFETCH(QString, table);
+        QFETCH(bool, whole);
         Visitor visitor = user > 100 ? site.employee(user - 100) : site.admin(user);
         const Response page = [&] {
             if (missing.isEmpty())
@@ -101,7 +106,7 @@ private slots:
             return visitor.get(path);
         }();
 
-        if (!missing.isEmpty()) {
+        if (!whole) {
             QCOMPARE(page.status, 503);
             QCOMPARE(page.messages(), QStringList{failureMessage});
             QCOMPARE(page.errorBox(), 503);
