@@ -42,10 +42,13 @@ void prepareSession(const QSqlDatabase &db)
     }
     const int readTimeout = readTimeoutOf(db);
     const int lockSeconds = readTimeout > 0 ? std::min(lockWait, readTimeout - 1) : lockWait;
-    sql.exec("SET NAMES utf8mb4, innodb_lock_wait_timeout = ?, lock_wait_timeout = ?", lockSeconds, lockSeconds);
-    // MySQL lacks it, and keeps a statement no shorter than its read timeout.
-    if (readTimeout > 0)
-        Sql(db, Sql::silent).exec("SET max_statement_time = " + QString::number(readTimeout - statementMarginSeconds));
+    // MySQL lacks max_statement_time, and keeps a statement no shorter than its read timeout. It skips the comment,
+    // which only MariaDB carries out, so that no statement fails on every opening there.
+    const QString statementLimit =
+        readTimeout > 0 ? QString(" /*M!, max_statement_time = %1 */").arg(readTimeout - statementMarginSeconds)
+                        : QString();
+    sql.exec("SET NAMES utf8mb4, innodb_lock_wait_timeout = ?, lock_wait_timeout = ?" + statementLimit, lockSeconds,
+             lockSeconds);
 }
 
 } // namespace
