@@ -11,22 +11,27 @@ namespace {
 /// Far more than the largest form of the site has: a catering order takes at most 1000 items.
 constexpr int maxFormFields = 5000;
 
-/// A later field of the same name replaces an earlier one, and its mark too.
+/// A later field of the same name replaces an earlier one, and its mark too. The fields are read where they lie in the
+/// body: the form arrives before its login is checked, and copies would hold a large one several times over.
 void parseForm(const QByteArray &body, QVariantMap &fields, QSet<QString> &bracketed)
 {
     for (int begin = 0, end = 0; begin < body.size(); begin = end + 1) {
         end = body.indexOf('&', begin);
         if (end < 0)
             end = body.size();
-        const QByteArray piece = body.mid(begin, end - begin);
+        const QByteArray piece = QByteArray::fromRawData(body.constData() + begin, end - begin);
         const int equals = piece.indexOf('=');
         if (equals < 0 || equals != piece.lastIndexOf('='))
             continue;
-        const QString name = QString::fromUtf8(piece.left(equals));
-        const QString value = WebWorker::decodePostedValue(piece.mid(equals + 1));
-        const QString stripped = WebWorker::stripHtmlTags(value);
+        // As a name ends at a NUL.
+        const QString name = QString::fromUtf8(piece.constData(), int(qstrnlen(piece.constData(), uint(equals))));
+        QString value = WebWorker::decodePostedValue(
+            QByteArray::fromRawData(piece.constData() + equals + 1, piece.size() - equals - 1));
+        // Stripping removes characters only, so the length tells whether it changed the value.
+        const int length = value.size();
+        const QString stripped = WebWorker::stripHtmlTags(std::move(value));
         fields.insert(name, stripped);
-        if (stripped != value)
+        if (stripped.size() != length)
             bracketed.insert(name);
         else
             bracketed.remove(name);

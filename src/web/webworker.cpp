@@ -26,6 +26,41 @@ const char *alertClass(Message::Type type)
     Q_UNREACHABLE();
 }
 
+/// So much of a posted value is decoded at a time, so that a large value is never held as bytes beside its text.
+constexpr int decodedPiece = 64 * 1024;
+
+/// Where a piece of a posted value that begins there ends: never between a "%" and the two characters that it takes.
+int pieceEnd(const QByteArray &value, int begin)
+{
+    int end = begin;
+    while (end < value.size() && end - begin < decodedPiece)
+        end += value[end] == '%' && end + 2 < value.size() ? 3 : 1;
+    return end;
+}
+
+/// The bytes of UTF-8 that a character which begins with this byte takes; 1 for a byte that begins none.
+int sequenceLength(uchar lead)
+{
+    if (lead >= 0xF8)
+        return 1;
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+/// The bytes at the end that begin a character whose rest is still to come.
+int unfinishedTail(const QByteArray &bytes)
+{
+    for (int back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = uchar(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) != 0x80)
+            return sequenceLength(byte) > back ? back : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 TokenTable WebWorker::tokens;
@@ -159,10 +194,25 @@ bool WebWorker::validEmail(const QString &text)
 
 QString WebWorker::decodePostedValue(const QByteArray &postedValue)
 {
-    // A NUL has no place in a stored or shown text: it is dropped, and the rest is kept.
-    QByteArray decoded = QByteArray::fromPercentEncoding(QByteArray(postedValue).replace('+', ' '));
-    decoded.replace(QByteArray(1, '\0'), QByteArray());
-    return QString::fromUtf8(decoded);
+    // Piece by piece, with a character that a piece splits finished in the next: a form arrives before its login is
+    // checked, and a value of many megabytes would otherwise be held several times over.
+    QString text;
+    text.reserve(postedValue.size()); // each character comes of one byte at least
+    QByteArray bytes;
+    for (int begin = 0, end = 0; begin < postedValue.size(); begin = end) {
+        end = pieceEnd(postedValue, begin);
+        bytes +=
+            QByteArray::fromPercentEncoding(QByteArray(postedValue.constData() + begin, end - begin).replace('+', ' '));
+        // A NUL has no place in a stored or shown text: it is dropped, and the rest is kept.
+        bytes.replace(QByteArray(1, '\0'), QByteArray());
+        const int kept = end < postedValue.size() ? unfinishedTail(bytes) : 0;
+        text += QString::fromUtf8(bytes.constData(), bytes.size() - kept);
+        bytes.remove(0, bytes.size() - kept);
+    }
+    // Percent signs make the text much shorter than the value.
+    if (text.capacity() > 2 * text.size())
+        text.squeeze();
+    return text;
 }
 
 QString WebWorker::stripHtmlTags(const QByteArray &postedValue)
@@ -181,19 +231,25 @@ bool WebWorker::refuseBrackets(const QStringList &fields)
     return false;
 }
 
-QString WebWorker::stripHtmlTags(const QString &text)
+QString WebWorker::stripHtmlTags(QString text)
 {
-    // By hand, because a regular expression takes quadratic time on megabytes of "<".
-    QString stripped;
+    // By hand, because a regular expression takes quadratic time on megabytes of "<", and in place, so that a large
+    // text is not held twice. What is kept moves to the front.
+    int kept = 0;
     int copied = 0;
     for (int open = text.indexOf('<'); open >= 0; open = text.indexOf('<', copied)) {
         const int close = text.indexOf('>', open);
         if (close < 0)
             break;
-        stripped += text.midRef(copied, open - copied);
+        QChar *data = text.data();
+        kept = int(std::copy(data + copied, data + open, data + kept) - data);
         copied = close + 1;
     }
-    return stripped + text.mid(copied);
+    if (copied == 0)
+        return text;
+    QChar *data = text.data();
+    text.truncate(int(std::copy(data + copied, data + text.size(), data + kept) - data));
+    return text;
 }
 
 QByteArray WebWorker::photo2ImgData(const QByteArray &jpeg)

@@ -91,7 +91,7 @@ public:
     static QString decodePostedValue(const QByteArray &postedValue);
     /// A posted value, decoded, without NUL characters and without HTML tags.
     static QString stripHtmlTags(const QByteArray &postedValue);
-    static QString stripHtmlTags(const QString &text);
+    static QString stripHtmlTags(QString text);
     static QByteArray photo2ImgData(const QByteArray &jpeg);
     /// Where a text is stored as typed, a field that held a "<" or ">" refuses the whole form with a message.
     bool refuseBrackets(const QStringList &fields);

@@ -210,8 +210,9 @@ private slots:
         QVERIFY2(after - before < 100 * megabyte, qPrintable(QString::number(after / megabyte)));
     }
 
-    /// Whole bodies that wait for the workers are held to twice the largest for each worker. Here every worker waits
-    /// for a page of a login of its own.
+    /// Whole bodies that wait for the workers are held to twice the largest for each worker, and a worker reads a form
+    /// without copies of it, before the made-up login is refused. Here every worker waits for a page of a login of its
+    /// own.
     void holdsFewBodiesThatWaitForTheWorkers()
     {
         addEmployee();
@@ -235,8 +236,8 @@ private slots:
                 page.send(HttpClient::request("GET", "/tovik", {*login++}));
             QVERIFY(TableLock::waitForWaiting(db, workers));
             // One after another, each whole before the next.
-            const QByteArray request =
-                HttpClient::request("POST", "/tovik", {"Cookie: token=made.up"}, QByteArray(15 * megabyte, 'x'));
+            const QByteArray request = HttpClient::request("POST", "/tovik", {"Cookie: token=made.up"},
+                                                           "note=" + QByteArray(15 * megabyte, 'x'));
             for (int i = 0; i < 40; ++i)
                 posts.emplace_back(server.port()).send(request);
             visitor.send(HttpClient::request("GET", "/tovik"));
@@ -256,8 +257,10 @@ private slots:
 #ifdef __SANITIZE_ADDRESS__
         QSKIP("The sanitizer's allocator holds freed memory back on purpose");
 #endif
-        QVERIFY2(after - before < 2 * workers * 16 * megabyte + 100 * megabyte,
-                 qPrintable(QString::number(after / megabyte)));
+        // As docs/operation.md gives it: twice the largest body for each worker for those that wait, as much for the
+        // texts of the forms that the workers read from them, and a tenth more for the allocator.
+        const qint64 bound = qint64(2 + 2) * workers * 16 * megabyte * 11 / 10;
+        QVERIFY2(after - before < bound, qPrintable(QString("%1 MB").arg((after - before) / megabyte)));
     }
 
     void servesAVisitorBesideAnIdleCrowd()

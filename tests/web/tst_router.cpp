@@ -61,6 +61,44 @@ private slots:
         QVERIFY(HttpRequest("POST", QUrl("/"), withCharset, "a=1").postData.isEmpty());
     }
 
+    /// A large value is decoded piece by piece, and what stands where one piece ends reads as in a small one.
+    void readsALargeValueAsASmallOne_data()
+    {
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::addColumn<QByteArray>("decoded");
+        const QList<std::pair<const char *, QByteArray>> tails = {
+            {"%C4%BE%E2%82%ACb", "\xC4\xBE\xE2\x82\xAC"
+                                 "b"},
+            {"\xC4\xBE\xF0\x9F\x98\x80"
+             "b",
+             "\xC4\xBE\xF0\x9F\x98\x80"
+             "b"},
+            {"x%00y+%2B", "xy +"},
+            {"%E2%00%82%AC", "\xE2\x82\xAC"},
+            {"%C4a%C4", "\xC4"
+                        "a\xC4"},
+            {"%4", "%4"},
+        };
+        // Wherever the end of the first piece falls within the tail.
+        constexpr int piece = 64 * 1024;
+        for (const auto &[tail, decoded] : tails) {
+            for (int before = 1; before <= 4; ++before) {
+                const QByteArray leading(piece - before, 'a');
+                QTest::addRow("%s after %d", tail, piece - before) << leading + tail << leading + decoded;
+            }
+        }
+    }
+
+    void readsALargeValueAsASmallOne()
+    {
+        QFETCH(QByteArray, encoded);
+        QFETCH(QByteArray, decoded);
+        const HttpRequest request("POST", QUrl("/"), {"Content-Type: application/x-www-form-urlencoded"},
+                                  "v=" + encoded + "&w=1");
+        QCOMPARE(request.field("v"), QString::fromUtf8(decoded));
+        QCOMPARE(request.field("w"), "1");
+    }
+
     void routes_data()
     {
         QTest::addColumn<QString>("path");
