@@ -2,6 +2,7 @@
 
 #include "plugin.h"
 #include "requestheaders.h"
+#include "requestpaths.h"
 
 #include <algorithm>
 
@@ -56,12 +57,11 @@ std::optional<TokenCookie> tokenCookie(const QByteArray &answer)
     return std::nullopt;
 }
 
-/// A file that the plugin holds for all, which needs no database and no login. A card lives in the worker that made
-/// it, under the folder of temporary files.
+/// A file that the plugin holds for all, which needs no database and no login, as the plugin reads its path. A card
+/// lives in the worker that made it.
 bool isSharedFile(const IncomingRequest &request)
 {
-    const QString path = request.url.path(QUrl::FullyDecoded);
-    return path.contains('.') && !path.contains(QLatin1String("/tmpf/"), Qt::CaseInsensitive);
+    return isSharedFilePath(request.url.path(QUrl::FullyDecoded));
 }
 
 /// A name that leads to this machine alone, or the address at which the client reached the server.
@@ -164,13 +164,13 @@ bool Dispatcher::isAllowedHost(const IncomingRequest &request, const QUrl &addre
            });
 }
 
-/// The site's own files go to the file lane, or to a free worker while it is busy, so that no page holds them up. A
-/// login stays with one worker, which keeps its cards. Other requests, and those with a token that the server has not
-/// handed out, go to the worker with the least to do.
+/// The site's own files go to the file lane alone, where no page holds them up: any worker may be waiting for the
+/// database, however little it has queued. A login stays with one worker, which keeps its cards. Other requests, and
+/// those with a token that the server has not handed out, go to the worker with the least to do.
 WorkerThread &Dispatcher::workerFor(const IncomingRequest &request, const QByteArray &token)
 {
     if (isSharedFile(request))
-        return fileLane->backlog() == 0 ? *fileLane : leastBusy();
+        return *fileLane;
     if (const std::optional<size_t> place = token.isEmpty() ? std::nullopt : loginPlaces.workerOf(token))
         return *workers[*place];
     return leastBusy();

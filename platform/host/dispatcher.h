@@ -29,7 +29,7 @@ private:
     /// Before the workers, which use it to the end.
     LoginPlaces loginPlaces;
     std::vector<std::unique_ptr<WorkerThread>> workers;
-    /// Serves the site's own files while every worker waits for its database, and never a page.
+    /// Serves the site's own files, all of them, and never a page: any worker may be waiting for its database.
     std::unique_ptr<WorkerThread> fileLane;
     /// The worker that comes first among those with as little to do. Requests are dispatched on one thread.
     size_t nextTurn = 0;

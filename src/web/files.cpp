@@ -1,4 +1,5 @@
 #include "clock.h"
+#include "requestpaths.h"
 #include "webworker.h"
 
 #include <QCryptographicHash>
@@ -7,8 +8,6 @@
 
 namespace {
 
-const QLatin1String productFolder("/tovik");
-const QLatin1String temporaryFolder("/tmpf/");
 constexpr int temporaryFileSeconds = 3600;
 /// A login or a worker that keeps asking for files must not fill the disk: the oldest files make room.
 constexpr int filesPerLogin = 5;
@@ -45,16 +44,14 @@ QString validatorHeaders(const QString &name, const QByteArray &content)
 
 bool WebWorker::isFile(const QString &path)
 {
-    return path.contains('.');
+    return isFilePath(path);
 }
 
 QByteArray WebWorker::getFileHtml(const QString &path)
 {
     trace(2, "WebWorker::getFileHtml(%s)", qUtf8Printable(path));
-    const QString relative =
-        path.startsWith(productFolder, Qt::CaseInsensitive) ? path.mid(productFolder.size()) : path;
-    const bool temporary = relative.startsWith(temporaryFolder, Qt::CaseInsensitive);
-    const QString name = temporary ? relative.mid(temporaryFolder.size()) : ':' + relative;
+    const bool temporary = isTemporaryFilePath(path);
+    const QString name = temporary ? temporaryFileName(path) : ':' + pathWithinProduct(path);
     trace(2, "WebWorker::getFileHtml() - fileName: %s", qUtf8Printable(name));
 
     const QDateTime now = Clock::now();
@@ -91,7 +88,7 @@ QString WebWorker::publishTemporaryFile(OwnedFile file, const QString &token)
     makeRoomForFile(token);
     tmpFiles[name] = {std::move(file), token, ++tmpFilesMade};
     tmpFileExpiry.insert(name, uint(Clock::seconds() + temporaryFileSeconds));
-    return productFolder + (temporaryFolder + name);
+    return temporaryFilePath(name);
 }
 
 /// Removes the oldest file of the login when it has as many as it may keep, and the oldest of all when the worker has.

@@ -1,3 +1,4 @@
+#include "requestpaths.h"
 #include "testtime.h"
 #include "visitor.h"
 #include "webworker.h"
@@ -54,6 +55,36 @@ private slots:
     {
         QFETCH(QString, path);
         QCOMPARE(worker.buildResponse("GET", QUrl(path), {}, {}), "HTTP/1.1 404 File not found\r\n\r\n");
+    }
+
+    /// tovik-server reads a path by the same rule: it sends the files that every worker holds to a lane of their own,
+    /// and a card to the worker of its login, which alone holds it.
+    void sharesTheRuleOfWhatIsAFileWithTheServer_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("isShared");
+        QTest::addColumn<bool>("isTemporary");
+        QTest::newRow("style sheet") << "/tovik/files/style.css" << true << false;
+        QTest::newRow("in capitals") << "/TOVIK/files/style.css" << true << false;
+        QTest::newRow("icon") << "/favicon.ico" << true << false;
+        QTest::newRow("a dot in a page's path") << "/tovik/attendance/detail/1.5" << true << false;
+        QTest::newRow("card") << "/tovik/tmpf/card.pdf" << false << true;
+        QTest::newRow("card in capitals") << "/TOVIK/TMPF/card.pdf" << false << true;
+        QTest::newRow("card outside the product") << "/tmpf/card.pdf" << false << true;
+        QTest::newRow("a deeper folder of that name") << "/tovik/files/tmpf/style.css" << true << false;
+        QTest::newRow("page") << "/tovik/attendance" << false << false;
+    }
+
+    void sharesTheRuleOfWhatIsAFileWithTheServer()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, isShared);
+        QFETCH(bool, isTemporary);
+        QCOMPARE(isSharedFilePath(path), isShared);
+        QCOMPARE(isTemporaryFilePath(path), isTemporary);
+        QCOMPARE(WebWorker::isFile(path), isShared || isTemporary);
+        // A file is answered as a file, or as one that is missing, and a page never so.
+        QCOMPARE(!visitor.get(path).header("Content-Type").startsWith("text/html"), isShared || isTemporary);
     }
 
     void temporaryFileLivesAnHourFromItsLastDownload()
