@@ -30,6 +30,24 @@ QByteArray logIn(HttpClient &client, const QByteArray &form, const QByteArray &p
     return "Cookie: lng=SK; token=" + answer.cookie("token");
 }
 
+/// Gets the target from so many clients at once, each with the next of the headers in turn, and gives the time that
+/// each took in milliseconds, or -1 where it did not end with 200.
+QList<qint64> fetchingTimes(quint16 port, const QByteArray &target, const QByteArrayList &headers, int clients = 8)
+{
+    std::vector<std::future<qint64>> fetches;
+    for (int i = 0; i < clients; ++i) {
+        fetches.push_back(std::async(std::launch::async, [port, target, header = headers[i % headers.size()]] {
+            QElapsedTimer fetching;
+            fetching.start();
+            return HttpClient(port).get(target, {header}).status == 200 ? fetching.elapsed() : -1;
+        }));
+    }
+    QList<qint64> times;
+    for (std::future<qint64> &fetch : fetches)
+        times.append(fetch.get());
+    return times;
+}
+
 /// A page as one reader saw it, in milliseconds of the test's timer.
 struct Visit
 {
@@ -132,6 +150,27 @@ private:
 
     std::atomic<bool> stopping = false;
     std::thread thread;
+};
+
+/// The demo firm, whose server reaches its database through a relay.
+struct RelayedDemo
+{
+    explicit RelayedDemo(int workers)
+        : server(db, settings(workers))
+    {}
+
+    QVariantMap settings(int workers) const
+    {
+        db.loadDemo();
+        QVariantMap settings = TestServer::databaseSettings("DB", db);
+        settings["DB/port"] = relay.port();
+        settings["HTTP/workers"] = workers;
+        return settings;
+    }
+
+    const TestDatabase db;
+    TcpRelay relay{quint16(db.connection().port())};
+    const TestServer server;
 };
 
 /// What an answer must not say when its database fails. A decision may find its request decided already.
@@ -374,12 +413,10 @@ private slots:
 
     void endsEveryPageInTimeWhileTheDatabaseIsFrozen()
     {
-        const TestDatabase db;
-        db.loadDemo();
-        TcpRelay relay(quint16(db.connection().port()));
-        QVariantMap settings = TestServer::databaseSettings("DB", db);
-        settings["DB/port"] = relay.port();
-        const TestServer server(db, settings);
+        // Fewer workers than readers, so that every worker has a page to wait for and pages wait behind others.
+        RelayedDemo demo(3);
+        TcpRelay &relay = demo.relay;
+        const TestServer &server = demo.server;
 
         QElapsedTimer timer;
         timer.start();
@@ -415,13 +452,16 @@ private slots:
         for (const Reader &reader : readers)
             waiting.insert(&reader, reader.waitingSince());
 
-        // The site's own files need no database: they come while every page waits for it, well within a page's bound.
-        for (const QByteArray &cookie : {login, QByteArray("Cookie: lng=SK")}) {
-            QElapsedTimer fetching;
-            fetching.start();
-            QCOMPARE(HttpClient(server.port()).get("/tovik/files/style.css", {cookie}).status, 200);
-            QVERIFY2(fetching.elapsed() < pageBoundMs / 4, qPrintable(QString::number(fetching.elapsed())));
+        // The site's own files need no database: they come while every page waits for it, well within a page's bound,
+        // and a browser asks for all of a page's files at once.
+        qint64 longest = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (const qint64 took : fetchingTimes(server.port(), "/tovik/files/style.css", {login, "Cookie: lng=SK"})) {
+                QVERIFY2(took >= 0 && took < pageBoundMs / 4, qPrintable(QString("%1 ms").arg(took)));
+                longest = std::max(longest, took);
+            }
         }
+        qInfo("The longest of 24 files took %lld ms", longest);
 
         // Every page that waits for the database runs into its bound before the database answers again.
         QVERIFY(QTest::qWaitFor(
@@ -450,6 +490,41 @@ private slots:
                     QCOMPARE(visit.status, 503);
             }
         }
+    }
+
+    /// A login's pages all go to its worker. Once the first of them has waited for the frozen database, those queued
+    /// behind it do not wait again. The bound is what is tried: each page takes about as long as one opening of a
+    /// connection, 5 s, which leaves a busy machine the rest.
+    void endsALoginsQueuedPagesInTimeWhileTheDatabaseIsFrozen()
+    {
+        RelayedDemo demo(2);
+        TcpRelay &relay = demo.relay;
+        const TestServer &server = demo.server;
+        HttpClient client(server.port());
+        const QByteArray login = logIn(client, "wasLogin=ok&loginPwd=demo&loginID=1007");
+        QCOMPARE(client.get("/tovik", {login}).status, 200);
+
+        relay.beginOutage(TcpRelay::Outage::Frozen);
+        std::vector<std::future<Visit>> tabs;
+        QElapsedTimer timer;
+        timer.start();
+        for (const char *page : {"/tovik", "/tovik/requests", "/tovik/attendance", "/tovik/requests", "/tovik"}) {
+            tabs.push_back(std::async(std::launch::async, [&server, &timer, &login, page] {
+                Visit visit{timer.elapsed()};
+                visit.status = HttpClient(server.port()).get(page, {login}).status;
+                visit.end = timer.elapsed();
+                return visit;
+            }));
+        }
+        QList<qint64> times;
+        for (std::future<Visit> &tab : tabs) {
+            const Visit visit = tab.get();
+            times.append(visit.end - visit.start);
+            QCOMPARE(visit.status, 503);
+            QVERIFY2(visit.end - visit.start <= pageBoundMs, qPrintable(QString::number(visit.end - visit.start)));
+        }
+        qInfo() << "The pages took so many ms:" << times;
+        relay.endOutage();
     }
 
     void namesTheDatabaseWhenItsConnectionsAreKilledDuringDecisions()

@@ -307,11 +307,18 @@ private slots:
         relay.endOutage();
         for (std::future<int> &answer : visits)
             QCOMPARE(answer.get(), 503);
-        // The connection of the login has been idle for too long meanwhile.
+        // The connection of the login has been idle for too long meanwhile. A worker that has found the server lost
+        // tries it again only a few seconds later, so each of them, in turn, must have found it again.
         const auto logsIn = [&] {
             return HttpClient(server.port()).get(prefix + "/tovik", {login}).body.contains("Nagy");
         };
-        QTRY_VERIFY_WITH_TIMEOUT(logsIn(), 20000);
+        const auto everyWorkerReachesIt = [&] {
+            bool reaches = true;
+            for (int worker = 0; worker < 4; ++worker)
+                reaches = visit() == 200 && reaches;
+            return reaches;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logsIn() && everyWorkerReachesIt(), 20000);
 
         // A server that refuses is tried by the first request, and those that follow soon after do not try again.
         relay.beginOutage(TcpRelay::Outage::Refusing);

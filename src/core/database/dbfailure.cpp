@@ -13,7 +13,8 @@ using Answer = DbFailure::Answer;
 
 /// The shortest read timeout that a connection has is a second; a lost connection that is noticed sooner was cut off.
 constexpr qint64 timeoutMs = 900;
-/// Long enough for the rest of a request, for a thread that serves no requests.
+/// Long enough for the rest of a request and for those queued behind it on its thread, which would otherwise each wait
+/// as long again; then one of them tries the server again.
 constexpr qint64 lostForMs = 3000;
 
 /// The server's and the driver's codes, by what they mean.
@@ -140,7 +141,6 @@ DbFailure noteFailure(QSqlDatabase db, const QSqlError &error, qint64 waitedMs)
 
 void beginRequest()
 {
-    lostServers.clear();
     lostConnections.clear();
     gravestAnswer = Answer::Own;
 }

@@ -56,7 +56,7 @@ public:
     /// The server has rolled back the transaction, or only the statement, and what the transaction wrote before must
     /// not be committed without it.
     bool endsTransaction() const;
-    /// The server counts as lost for the rest of the request: the other connections to it fail at once.
+    /// The server counts as lost on this thread for a few seconds: the other connections to it fail at once.
     bool losesServer() const;
     Answer answer() const;
 
@@ -68,12 +68,14 @@ private:
 /// for the rest of the request what the failure means.
 DbFailure noteFailure(QSqlDatabase db, const QSqlError &error, qint64 waitedMs);
 
-/// A request begins on this thread: its servers and connections count as sound again, and it has met no failure.
+/// A request begins on this thread: its connections count as sound again, and it has met no failure. A server that has
+/// let an earlier request wait stays lost for the seconds that remain, so that the requests queued behind that one are
+/// answered at once rather than each waiting as long again.
 void beginRequest();
 
 /// Whether the request may not use the handle: its connection was lost in this request, and no statement may run on
-/// it until the next one opens it anew; or its server has let it wait, for the rest of the request and a few seconds at
-/// most, so that a request that has waited once ends soon.
+/// it until the next one opens it anew; or its server has let a request of this thread wait a few seconds ago at most,
+/// so that a request that has waited once ends soon, and so do those queued behind it.
 bool isLostForRequest(const QSqlDatabase &db);
 
 /// The gravest answer that the failures of the request under way have asked for so far.

@@ -116,9 +116,9 @@ private:
     static void warnNotOpen(const QSqlDatabase &db, const QString &token);
     bool checkOpenDB(const QSqlDatabase &db);
     /// Opens the info database, unless it is in an outage and another caller is trying it, or an attempt has failed in
-    /// the last seconds: a server that takes connections and never answers, or a table that waits for another
-    /// session's lock, would otherwise hold up every caller. Gives whether it may be used, and nothing when it did not
-    /// try.
+    /// the last seconds, or its server counts as lost on this thread: a server that takes connections and never
+    /// answers, or a table that waits for another session's lock, would otherwise hold up every caller. Gives whether
+    /// it may be used, and nothing when it did not try.
     std::optional<bool> attemptInfoDB(QSqlDatabase &db);
     /// Tries to open it, and begins or ends the outage, saying so in the log once. In an outage, the table of tenants
     /// must answer too, since a statement that waits for another session's lock of it would hold up every caller.

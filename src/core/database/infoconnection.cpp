@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "connection.h"
+#include "dbfailure.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -87,6 +88,10 @@ void DBManager::removeThreadInfoConnection()
 
 std::optional<bool> DBManager::attemptInfoDB(QSqlDatabase &db)
 {
+    // This thread has let a request wait for the server a moment ago, and those queued behind it are answered at once.
+    // They make no attempt, and tell the other threads nothing: those may have found the server again meanwhile.
+    if (isLostForRequest(db))
+        return std::nullopt;
     // While it is sound, each caller connects at once, and waits for its own connection only.
     const qint64 start = Clock::milliseconds();
     if (infoRetryAt == 0)
