@@ -135,6 +135,14 @@ void Dispatcher::dispatch(IncomingRequest request, const HttpReply &reply)
     });
 }
 
+void Dispatcher::refuseLateRequests(std::chrono::milliseconds time)
+{
+    const auto moment = std::chrono::steady_clock::now() + time;
+    for (const std::unique_ptr<WorkerThread> &worker : workers)
+        worker->refuseFrom(moment);
+    fileLane->refuseFrom(moment);
+}
+
 /// Each path stands for itself and all below it.
 bool Dispatcher::isPluginPath(const QString &path) const
 {

@@ -14,6 +14,8 @@ public:
     Dispatcher(const Config &config, const Plugin &plugin, Databases &databases);
 
     void dispatch(IncomingRequest request, const HttpReply &reply);
+    /// A stop begins: the requests that no worker has begun within the time get 503 without being carried out.
+    void refuseLateRequests(std::chrono::milliseconds time);
 
 private:
     bool isPluginPath(const QString &path) const;

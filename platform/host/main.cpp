@@ -9,9 +9,24 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
+
+/// How long the workers go on with their queues once a stop begins.
+constexpr auto queueTime = std::chrono::seconds(10);
+
+/// How long a page that has begun waits at most for a database that stops answering, a lock wait included: the opening
+/// of its connection and one statement, each within the read timeout, after which the database counts as lost.
+std::chrono::seconds pageTime(const Config &config)
+{
+    int readTimeout = 0;
+    for (const std::optional<DatabaseConfig> &db : {config.db, config.infoDb})
+        readTimeout = std::max(readTimeout, db ? db->readTimeout : 0);
+    return std::chrono::seconds(2 * readTimeout);
+}
 
 QString configFileArgument()
 {
@@ -43,7 +58,9 @@ void serve(const Config &config)
     qInfo("Tovik Web %s is listening on %s", qUtf8Printable(plugin.version()), server.url().toEncoded().constData());
     quitOnSignals();
     QCoreApplication::exec();
-    server.stop();
+    // Every request that has come whole gets an answer: its own, or 503 where it would come too late.
+    dispatcher.refuseLateRequests(queueTime);
+    server.stop(queueTime + pageTime(config));
 }
 
 } // namespace

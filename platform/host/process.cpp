@@ -10,6 +10,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/signalfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,7 +22,22 @@ sigset_t stopSignals()
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    // A terminal sends it as it closes. The settings are read only at the start, so it cannot mean a reload.
+    sigaddset(&set, SIGHUP);
     return set;
+}
+
+const char *signalName(uint number)
+{
+    switch (number) {
+    case SIGINT:
+        return "SIGINT";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    }
+    return "a signal";
 }
 
 /// Each client takes a descriptor, and with the usual 1024 a crowd of idle ones would leave none for the database.
@@ -98,8 +114,14 @@ void prepareProcess()
 void quitOnSignals()
 {
     const sigset_t set = stopSignals();
-    auto *notifier = new QSocketNotifier(signalfd(-1, &set, SFD_CLOEXEC), QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
+    const int descriptor = signalfd(-1, &set, SFD_CLOEXEC);
+    auto *notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [descriptor] {
+        signalfd_siginfo info{};
+        if (read(descriptor, &info, sizeof info) == sizeof info)
+            qInfo("Stopping on %s", signalName(info.ssi_signo));
+        QCoreApplication::quit();
+    });
 }
 
 void startLog(quint8 debugLevel)

@@ -34,7 +34,8 @@ void WorkerThread::serve(const IncomingRequest &request, const HttpReply &reply)
 {
     ++pending;
     QMetaObject::invokeMethod(static_cast<QObject *>(worker), [this, request = request, reply]() mutable {
-        const QByteArray raw = answer(request);
+        const bool isLate = Clock::now().time_since_epoch().count() >= refusalFrom;
+        const QByteArray raw = isLate ? plainAnswer(HttpStatus::ServiceUnavailable) : answer(request);
         // The allocator would keep the freed pieces for this thread, and each worker would hold on to the largest
         // form that it has ever read, and the memory of the largest page that it has ever built.
         if (std::exchange(request, {}).body.size() >= largeBody || raw.size() >= largeAnswer)
@@ -42,6 +43,11 @@ void WorkerThread::serve(const IncomingRequest &request, const HttpReply &reply)
         --pending;
         reply(raw);
     });
+}
+
+void WorkerThread::refuseFrom(Clock::time_point moment)
+{
+    refusalFrom = moment.time_since_epoch().count();
 }
 
 void WorkerThread::run()

@@ -6,6 +6,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <limits>
 
 class Databases;
 class HttpPluginWorker;
@@ -23,8 +25,12 @@ public:
     void serve(const IncomingRequest &request, const HttpReply &reply);
     /// The requests that are not answered yet.
     int backlog() const { return pending; }
+    /// From then on, a request that it has not begun gets 503 without being carried out, as at the end of a stop.
+    void refuseFrom(std::chrono::steady_clock::time_point moment);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void run() override;
     QByteArray answer(const IncomingRequest &request);
 
@@ -33,4 +39,5 @@ private:
     HttpPluginWorker *worker = nullptr;
     QSemaphore ready;
     std::atomic<int> pending = 0;
+    std::atomic<Clock::rep> refusalFrom = std::numeric_limits<Clock::rep>::max();
 };

@@ -456,7 +456,8 @@ private slots:
         // and a browser asks for all of a page's files at once.
         qint64 longest = 0;
         for (int round = 0; round < 3; ++round) {
-            for (const qint64 took : fetchingTimes(server.port(), "/tovik/files/style.css", {login, "Cookie: lng=SK"})) {
+            for (const qint64 took :
+                 fetchingTimes(server.port(), "/tovik/files/style.css", {login, "Cookie: lng=SK"})) {
                 QVERIFY2(took >= 0 && took < pageBoundMs / 4, qPrintable(QString("%1 ms").arg(took)));
                 longest = std::max(longest, took);
             }

@@ -379,6 +379,24 @@ private slots:
         QCOMPARE(waiting.receive().body, "late");
         QVERIFY(waiting.waitForClose());
     }
+
+    void refusesWhatItCannotAnswerInTime()
+    {
+        std::promise<HttpReply> held;
+        RunningServer server({}, [&held](const IncomingRequest &, const HttpReply &reply) { held.set_value(reply); });
+        HttpClient waiting(server.port());
+        waiting.send(HttpClient::request("GET", "/"));
+        const HttpReply reply = held.get_future().get();
+
+        const auto stopped = std::async(std::launch::async, [&server] { server.stop(std::chrono::milliseconds(100)); });
+        const HttpAnswer refusal = waiting.receive();
+        QCOMPARE(refusal.status, 503);
+        QCOMPARE(refusal.header("connection"), "close");
+        QVERIFY(waiting.waitForClose());
+        // Too late, and for nobody.
+        reply("HTTP/1.1 200 OK\r\n\r\nlate");
+        stopped.wait();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHttp)

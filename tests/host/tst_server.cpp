@@ -1,10 +1,38 @@
 #include "httpclient.h"
+#include "tablelock.h"
 #include "testdatabase.h"
 #include "testserver.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <list>
+
+namespace {
+
+/// Whether the server on the port has read all that its clients have sent, by the system's table of connections: the
+/// clients have nothing unsent, and the server nothing unread.
+bool hasReadEverything(quint16 port)
+{
+    QFile table("/proc/net/tcp");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray ownPort = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n').mid(1)) {
+        const QByteArrayList fields = line.simplified().split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QByteArrayList queues = fields[4].split(':');
+        if (fields[2].endsWith(ownPort) && queues.first().toInt(nullptr, 16) > 0)
+            return false;
+        if (fields[1].endsWith(ownPort) && queues.last().toInt(nullptr, 16) > 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 /// The program tovik-server: its start, its end, and what it lets through to the plugin.
 class TestServerProgram : public QObject
@@ -240,15 +268,55 @@ private slots:
 
     void endsCleanlyOnSignals()
     {
-        for (const int signal : {SIGINT, SIGTERM}) {
+        for (const auto &[signal, name] :
+             {std::pair{SIGINT, "SIGINT"}, std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGHUP, "SIGHUP"}}) {
             TestServer server(db);
             HttpClient client(server.port());
             QCOMPARE(client.get("/tovik").status, 200);
             server.sendSignal(signal);
             QCOMPARE(server.waitForExit(), 0);
+            QVERIFY2(server.log().contains(QString("Stopping on ") + name), qPrintable(server.log()));
             // Neither a trace at level 0, nor a complaint about a thread or a connection.
             QVERIFY2(server.log().count('\n') == server.log().count(" info: "), qPrintable(server.log()));
         }
+    }
+
+    /// A stop answers every request that has come whole, each with its own answer or with 503, and ends each
+    /// connection. Here a write waits for a lock, longer than a page may, with pages queued behind it.
+    void answersAllThatItHasTakenWhenItStops_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void answersAllThatItHasTakenWhenItStops()
+    {
+        QFETCH(int, signal);
+        db.exec("INSERT IGNORE INTO people (uid, pid, surname, authstr) VALUES (1, 42, 'Nagy', PASSWORD('secret'))");
+        TestServer server(db, {{"HTTP/workers", 1}});
+        HttpClient client(server.port());
+        const HttpAnswer loggedIn = client.post("/tovik/login", "wasLogin=ok&loginID=42&loginPwd=secret");
+        const QByteArray login = "Cookie: token=" + loggedIn.cookie("token");
+        std::list<HttpClient> requests;
+        const TableLock lock(db, "people WRITE");
+        requests.emplace_back(server.port())
+            .send(HttpClient::request("POST", "/tovik/options", {login}, "formName=optionsForm&applyOpt=&lng=EN"));
+        QVERIFY(TableLock::waitForWaiting(db, 1));
+        for (int i = 0; i < 8; ++i)
+            requests.emplace_back(server.port()).send(HttpClient::request("GET", "/tovik", {login}));
+        QVERIFY(QTest::qWaitFor([&server] { return hasReadEverything(server.port()); }));
+
+        server.sendSignal(signal);
+        QMap<int, int> statuses;
+        for (HttpClient &request : requests) {
+            const HttpAnswer answer = request.receive();
+            ++statuses[answer.status];
+            QVERIFY2(answer.status == 200 || answer.status == 503, qPrintable(QString::number(answer.status)));
+            QCOMPARE(answer.header("connection"), "close");
+        }
+        qInfo() << "Statuses and their counts:" << statuses;
+        QCOMPARE(server.waitForExit(), 0);
     }
 
     void passesOnAllThatLiesBelowThePluginsPaths()

@@ -62,6 +62,7 @@ public:
 
     void readHeader();
     void finish() override;
+    void refuseOwed() override;
     void drop() override { close(); }
     SteadyClock::time_point lastProgress() override;
 
@@ -115,12 +116,14 @@ private:
     bool isWriting = false;
     bool keepAlive = true;
     bool owesAnswer = false;
+    bool answerBegun = false; ///< of the request at hand
     bool finishing = false;
     bool closed = false;
 };
 
 void Connection::readHeader()
 {
+    answerBegun = false;
     parser.emplace();
     parser->header_limit(limits.headerBytes);
     parser->body_limit(limits.bodyBytes);
@@ -134,6 +137,12 @@ void Connection::finish()
     finishing = true;
     if (!owesAnswer)
         stream.close();
+}
+
+void Connection::refuseOwed()
+{
+    if (owesAnswer && !answerBegun)
+        refuse(HttpStatus::ServiceUnavailable);
 }
 
 void Connection::onHeader(const beast::error_code &error, size_t size)
@@ -262,7 +271,7 @@ void Connection::refuse(const char *status, const QByteArray &headers)
 
 void Connection::answer(const QByteArray &raw, bool varies)
 {
-    if (closed)
+    if (closed || std::exchange(answerBegun, true))
         return;
     const bool withBody = parser->get().method() != http::verb::head;
     if (owesAnswer)

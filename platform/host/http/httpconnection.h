@@ -41,6 +41,9 @@ public:
 
     /// Ends the connection, after its answer if it owes one.
     virtual void finish() = 0;
+    /// Answers 503 in place of an answer that it owes and has not begun, and then ends. The answer that comes later is
+    /// dropped.
+    virtual void refuseOwed() = 0;
     /// Ends it at once, and reports its end before returning.
     virtual void drop() = 0;
     /// When the client last took a part of what was written to it, or when the answer began.

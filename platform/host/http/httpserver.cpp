@@ -20,7 +20,8 @@ using Tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto stopGrace = std::chrono::seconds(10);
+/// For the answers that are being written when a stop has waited long enough.
+constexpr auto lastWrites = std::chrono::seconds(5);
 constexpr auto acceptPause = std::chrono::milliseconds(500);
 /// An answer whose client has taken nothing for so long is stalled. A client that reads, however slowly, takes a part
 /// far more often.
@@ -53,7 +54,8 @@ struct HttpServer::Private : HttpConnection::Owner
     void resumeAccepting();
     void leaveWaiting(Entry &entry);
     void setWriting(Entry &entry, bool isWriting);
-    void drain();
+    void drain(std::chrono::milliseconds patience);
+    void giveUp();
     void stopIfDrained();
 
     void waiting(HttpConnection *connection) override;
@@ -274,7 +276,7 @@ void HttpServer::Private::closed(HttpConnection *connection)
     stopIfDrained();
 }
 
-void HttpServer::Private::drain()
+void HttpServer::Private::drain(std::chrono::milliseconds patience)
 {
     ErrorCode ignored;
     acceptor.close(ignored);
@@ -282,7 +284,23 @@ void HttpServer::Private::drain()
     roomTimer.cancel();
     for (const auto &entry : connections)
         entry.second.connection->finish();
-    timer.expires_after(stopGrace);
+    timer.expires_after(patience);
+    timer.async_wait([this](const ErrorCode &error) {
+        if (!error)
+            giveUp();
+    });
+    stopIfDrained();
+}
+
+/// Every request that came whole gets an answer, if only a refusal.
+void HttpServer::Private::giveUp()
+{
+    std::vector<std::shared_ptr<HttpConnection>> owing;
+    for (const auto &entry : connections)
+        owing.push_back(entry.second.connection);
+    for (const std::shared_ptr<HttpConnection> &connection : owing)
+        connection->refuseOwed();
+    timer.expires_after(lastWrites);
     timer.async_wait([this](const ErrorCode &) { context.stop(); });
     stopIfDrained();
 }
@@ -335,10 +353,10 @@ void HttpServer::start(const HttpHandler &handler)
     d->thread = std::thread([this] { d->run(); });
 }
 
-void HttpServer::stop()
+void HttpServer::stop(std::chrono::milliseconds patience)
 {
     if (!d->thread.joinable())
         return;
-    asio::post(d->context, [this] { d->drain(); });
+    asio::post(d->context, [this, patience] { d->drain(patience); });
     d->thread.join();
 }

@@ -21,8 +21,10 @@ public:
     QUrl url() const;
 
     void start(const HttpHandler &handler);
-    /// Takes no further requests, and returns when those under way are answered or ten seconds are over.
-    void stop();
+    /// Takes no further requests, and closes the connections that owe no answer. Returns when those under way are
+    /// answered; once the patience is over, each that is still owed gets 503, and the answers that are being written
+    /// get a few seconds more.
+    void stop(std::chrono::milliseconds patience = std::chrono::seconds(10));
 
 private:
     struct Private;
