@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <future>
@@ -217,7 +219,13 @@ private slots:
     {
         addEmployee();
         constexpr int workers = 4;
-        const TestServer server(db, {{"HTTP/workers", workers}, {"HTTP/maxBody", 16}});
+        // The pages wait for the lock while the bodies come, which under the sanitizers takes longer than the site lets
+        // a statement wait for a lock.
+        const QTemporaryDir folder;
+        const QString installation = folder.filePath("tovikweb.ini");
+        QSettings(installation, QSettings::IniFormat).setValue("database/lockWaitTimeout", 100);
+        const TestServer server(db, {{"HTTP/workers", workers}, {"HTTP/maxBody", 16}, {"DB/readTimeout", 120}},
+                                TestServer::builtProgram, {{"TOVIK_WEB_SETTINGS", installation}});
         std::list<HttpClient> pages;
         QByteArrayList logins;
         for (int i = 0; i < workers; ++i) {
