@@ -3,7 +3,10 @@
 #include "plantable.h"
 #include "sql.h"
 #include "tovik.h"
+#include "utf8text.h"
 #include "webworker.h"
+
+#include <memory>
 
 bool WebWorker::maySeePlan() const
 {
@@ -31,52 +34,64 @@ DirectAnswer WebWorker::routePlan(HttpRequest &)
     monthsRead = generateMonths();
     setPageData(PagePart::Title, tr("Plán dochádzky"));
     setPageData(PagePart::Description, months.value(curMonthIdx));
-    setPageData(PagePart::Body, monthsRead ? htmlPlanPage() : htmlDatabaseFailure());
+    if (monthsRead)
+        setPlanPage();
+    else
+        setPageData(PagePart::Body, htmlDatabaseFailure());
     addScriptFile("plan.js");
     return std::nullopt;
 }
 
-Markup WebWorker::htmlPlanPage()
+void WebWorker::setPlanPage()
 {
-    trace(1, "WebWorker::htmlPlanPage()");
+    trace(1, "WebWorker::setPlanPage()");
     if (!maySeePlan()) {
         reportMissingPlanRight();
-        return htmlErrorPage(403);
+        setPageData(PagePart::Body, htmlErrorPage(403));
+        return;
     }
 
     const QDate first = chosenMonth();
-    trace(2, "WebWorker::htmlPlanPage() Date: %s", qUtf8Printable(first.toString()));
+    trace(2, "WebWorker::setPlanPage() Date: %s", qUtf8Printable(first.toString()));
 
-    PlanModel model(this);
-    model.setRestrictedAid(curAdmin.aid);
-    model.dateFrom = uint(TOVIK::midnightFromDate(first));
-    model.dateTo = uint(TOVIK::midnightFromDate(first.addMonths(1)));
-    model.setGroupID(groupId);
-    model.setDB(database);
-    model.setUseGroupsPlan(groupsPlanEnabled);
-    model.setRequestsEnabled(true);
+    // The grid of a large firm takes megabytes, which go straight into UTF-8; and its cells go with the model, before
+    // the page is put together around them.
+    auto model = std::make_unique<PlanModel>(this);
+    model->setRestrictedAid(curAdmin.aid);
+    model->dateFrom = uint(TOVIK::midnightFromDate(first));
+    model->dateTo = uint(TOVIK::midnightFromDate(first.addMonths(1)));
+    model->setGroupID(groupId);
+    model->setDB(database);
+    model->setUseGroupsPlan(groupsPlanEnabled);
+    model->setRequestsEnabled(true);
     const SqlWatch watch;
-    model.refresh();
-    if (watch.sawFailure())
-        return htmlDatabaseFailure();
+    model->refresh();
+    if (watch.sawFailure()) {
+        setPageData(PagePart::Body, htmlDatabaseFailure());
+        return;
+    }
 
     if (mayEditPlan())
         appendPageDataStr(PagePart::Closure, htmlPlanEditTools());
     const Markup toolbar = htmlPlanToolbar();
-    Markup body = fillHtml(
+    const Markup head = fillHtml(
         R"(<div class="row filter"><div class="col-md-6 col-sm12">%1</div><div class="col-md-6 col-sm-12">%2</div></div>
 <div class="row fadeIn animated">
 <div class="table-container">)",
         htmlPlanFilterForm(), toolbar);
-    appendPlanTable(body, model, groupId == 0);
-    body += fillHtml(R"(</div></div>
+    const Markup tail = fillHtml(R"(</div></div>
 <div class="row"><div>&nbsp;</div>%1</div>
 <div class="col-xs-12 text-right"><a href="%2/tovik/plan" class="btn btn-default btn-sm" title="%3">
 <i class="fa fa-refresh "></i></a></div>
 
 )",
-                     htmlColorLegend(model.getColors().values()), urlPrefix, tr("Obnoviť"));
-    return body;
+                                 htmlColorLegend(model->getColors().values()), urlPrefix, tr("Obnoviť"));
+    QByteArray body;
+    Utf8::append(body, head.toString());
+    appendPlanTable(body, *model, groupId == 0);
+    model.reset();
+    Utf8::append(body, tail.toString());
+    setPageBody(std::move(body));
 }
 
 Markup WebWorker::htmlPlanFilterForm()

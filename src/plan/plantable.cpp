@@ -1,13 +1,14 @@
 #include "plantable.h"
 
 #include "planmodel.h"
+#include "utf8text.h"
 
 #include <QBrush>
 #include <QRegularExpression>
 
 namespace {
 
-/// Of the markup, with a share of the icons.
+/// Bytes of the markup, with a share of the icons.
 constexpr int usualCellLength = 160;
 
 QVector<int> shownColumns(const PlanModel &model, bool showGroup)
@@ -49,20 +50,22 @@ public:
         , columns(shownColumns(model, showGroup))
     {}
 
-    void appendTo(Markup &html)
+    /// Each piece is encoded as it is made, so that the grid is never whole in UTF-16.
+    void appendTo(QByteArray &bytes)
     {
-        html.reserve(html.toString().size() + (model.rowCount() + 1) * columns.size() * usualCellLength);
-        html += "\n<table id=\"plan\" class=\"grid clickable-cols\"><thead><tr>\n"_html;
+        bytes.reserve(bytes.size() + (model.rowCount() + 1) * columns.size() * usualCellLength);
+        const auto add = [&bytes](const Markup &piece) { Utf8::append(bytes, piece.toString()); };
+        add("\n<table id=\"plan\" class=\"grid clickable-cols\"><thead><tr>\n"_html);
         for (const int column : columns)
-            html += headerCell(column);
-        html += "</tr></thead><tbody class=\"small-text\">\n"_html;
+            add(headerCell(column));
+        add("</tr></thead><tbody class=\"small-text\">\n"_html);
         for (int row = 0; row < model.rowCount(); ++row) {
-            html += rowStart(row);
+            add(rowStart(row));
             for (const int column : columns)
-                html += isDay(column) ? dayCell(model.index(row, column)) : personCell(model.index(row, column));
-            html += "</tr>\n"_html;
+                add(isDay(column) ? dayCell(model.index(row, column)) : personCell(model.index(row, column)));
+            add("</tr>\n"_html);
         }
-        html += "</tbody></table>\n"_html;
+        add("</tbody></table>\n"_html);
     }
 
 private:
@@ -148,7 +151,7 @@ private:
 
 } // namespace
 
-void appendPlanTable(Markup &html, const PlanModel &model, bool showGroup)
+void appendPlanTable(QByteArray &bytes, const PlanModel &model, bool showGroup)
 {
-    TableWriter(model, showGroup).appendTo(html);
+    TableWriter(model, showGroup).appendTo(bytes);
 }

@@ -73,15 +73,20 @@ QByteArray WebWorker::renderPage(const quint16 &code, const QString &phrase)
         {"scripts", pageData.value(PagePart::Scripts)},
     };
     const Markup messages = getStatusMessages();
-    const Markup body = pageData.value(PagePart::Body, htmlDefaultPage());
+    QByteArray written = std::exchange(pageBody, {});
+    const Markup body = written.isEmpty() ? pageData.value(PagePart::Body, htmlDefaultPage()) : Markup();
     pageData.clear();
 
     // The page goes into one buffer of UTF-8 of its exact size: its large body is neither copied behind the messages,
-    // nor into the whole page in UTF-16, nor into a buffer of the largest size that UTF-8 may take.
+    // nor into the whole page in UTF-16, nor into a buffer of the largest size that UTF-8 may take. A body written
+    // as UTF-8 already gets the rest of the page around it, in its own buffer.
     const QString text = tplTextFileContent("page.html");
+    int bodyAt = -1;
     const QVector<QStringView> pieces = filledPieces(text, [&](const QString &token, auto &pieces) {
         if (token == "main-content") {
-            pieces << messages.toString() << body.toString();
+            pieces << messages.toString();
+            bodyAt = pieces.size();
+            pieces << body.toString();
             return true;
         }
         const auto value = values.find(token);
@@ -90,7 +95,9 @@ QByteArray WebWorker::renderPage(const quint16 &code, const QString &phrase)
         pieces += value->second.markup().toString();
         return true;
     });
-    return Utf8::joined(responseHead(code, reason), pieces);
+    if (written.isEmpty() || bodyAt < 0)
+        return Utf8::joined(responseHead(code, reason), pieces);
+    return Utf8::around(responseHead(code, reason), pieces.mid(0, bodyAt), std::move(written), pieces.mid(bodyAt + 1));
 }
 
 QByteArray WebWorker::renderErrorPage(const quint16 &code, const QString &phrase)

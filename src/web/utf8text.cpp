@@ -1,6 +1,7 @@
 #include "utf8text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Utf8 {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr char16_t lastOneByte = 0x7F;
 constexpr char16_t lastTwoBytes = 0x7FF;
 constexpr char unpaired = '?';
+/// A pair of two units takes four bytes.
+constexpr int mostBytesPerUnit = 3;
 
 bool startsPair(QStringView text, int at)
 {
@@ -71,6 +74,41 @@ QByteArray joined(const QByteArray &head, const QVector<QStringView> &pieces)
         out = write(piece, out);
     Q_ASSERT(out == joined.data() + bytes);
     return joined;
+}
+
+void append(QByteArray &bytes, QStringView text)
+{
+    // Room for the most that the text can take, and once written, the size that it took: one pass over it, and a
+    // buffer that has its room reserved does not move.
+    const int at = bytes.size();
+    bytes.resize(at + mostBytesPerUnit * text.size());
+    const char *const end = write(text, bytes.data() + at);
+    bytes.resize(int(end - bytes.constData()));
+}
+
+QByteArray around(const QByteArray &head, const QVector<QStringView> &before, QByteArray body,
+                  const QVector<QStringView> &after)
+{
+    int front = head.size();
+    for (const QStringView piece : before)
+        front += size(piece);
+    int back = 0;
+    for (const QStringView piece : after)
+        back += size(piece);
+    const int bodySize = body.size();
+    // A large buffer is a mapping of its own, which grows by moving its pages rather than by copying them.
+    body.resize(front + bodySize + back);
+    char *const begin = body.data();
+    std::memmove(begin + front, begin, size_t(bodySize));
+    char *out = std::copy(head.cbegin(), head.cend(), begin);
+    for (const QStringView piece : before)
+        out = write(piece, out);
+    Q_ASSERT(out == begin + front);
+    out += bodySize;
+    for (const QStringView piece : after)
+        out = write(piece, out);
+    Q_ASSERT(out == body.constData() + body.size());
+    return body;
 }
 
 } // namespace Utf8

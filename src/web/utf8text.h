@@ -18,4 +18,12 @@ char *write(QStringView text, char *out);
 /// The bytes, then the pieces, in one buffer of the exact size.
 QByteArray joined(const QByteArray &head, const QVector<QStringView> &pieces);
 
+/// Adds the text to the end of the bytes.
+void append(QByteArray &bytes, QStringView text);
+
+/// The bytes and the pieces before, then the body, then the pieces after, in the body's own buffer: a body of
+/// megabytes is moved within it, not copied beside it.
+QByteArray around(const QByteArray &head, const QVector<QStringView> &before, QByteArray body,
+                  const QVector<QStringView> &after);
+
 } // namespace Utf8

@@ -114,6 +114,7 @@ void WebWorker::resetPageData()
 {
     rawHeaders.clear();
     pageData.clear();
+    pageBody.clear();
     addRawHeader("Content-Type", "text/html; charset=\"utf-8\"");
 }
 
@@ -136,7 +137,15 @@ void WebWorker::setCookie(const QString &name, const QVariant &value, const QStr
 
 void WebWorker::setPageData(PagePart part, const Html &content)
 {
+    if (part == PagePart::Body)
+        pageBody.clear();
     pageData.insert(part, content.markup());
+}
+
+void WebWorker::setPageBody(QByteArray utf8)
+{
+    pageData.remove(PagePart::Body);
+    pageBody = std::move(utf8);
 }
 
 void WebWorker::appendPageDataStr(PagePart part, const Markup &content)

@@ -77,6 +77,8 @@ public:
     void addRawHeader(const QString &name, const QVariant &value);
     void setCookie(const QString &name, const QVariant &value, const QString &attributes = {});
     void setPageData(PagePart part, const Html &content);
+    /// The body as UTF-8, for a page of megabytes that writes it so; a later body of markup replaces it.
+    void setPageBody(QByteArray utf8);
     void appendPageDataStr(PagePart part, const Markup &content);
     /// Loads a script of resources/files after jQuery.
     void addScriptFile(const QString &name);
@@ -459,7 +461,8 @@ public:
     bool mayEditPlan() const;
     void reportMissingPlanRight();
     DirectAnswer routePlan(HttpRequest &request);
-    Markup htmlPlanPage();
+    /// The body of the plan page, the grid as UTF-8 or else the refusal as markup.
+    void setPlanPage();
     Markup htmlPlanFilterForm();
     Markup htmlColorLegend(const QList<ColorInfo> &entries) const;
 
@@ -579,6 +582,7 @@ private:
     static constexpr char unavailablePhrase[] = "Service Unavailable";
     QMultiMap<QString, QVariant> rawHeaders;
     QMap<PagePart, Markup> pageData;
+    QByteArray pageBody; ///< set by setPageBody, in place of the part Body; given away with the page
     QList<LinkData> menuLinks;
 
     // Kept for each login from one request to the next, as its LoginState

@@ -59,6 +59,15 @@ private slots:
         const QByteArray joined = Utf8::joined("HTTP/1.1 200 OK\r\n\r\n", {text, QStringView(text).mid(1), text});
         QCOMPARE(joined, "HTTP/1.1 200 OK\r\n\r\n" + text.toUtf8() + text.mid(1).toUtf8() + text.toUtf8());
         QCOMPARE(joined.capacity(), joined.size());
+
+        QByteArray appended("<p>");
+        Utf8::append(appended, text);
+        Utf8::append(appended, QStringView(text).mid(1));
+        QCOMPARE(appended, "<p>" + text.toUtf8() + text.mid(1).toUtf8());
+        const QByteArray around = Utf8::around("HTTP/1.1 200 OK\r\n\r\n", {text, QStringView(text).mid(1)}, appended,
+                                               {text, QString("</html>")});
+        QCOMPARE(around, "HTTP/1.1 200 OK\r\n\r\n" + text.toUtf8() + text.mid(1).toUtf8() + appended + text.toUtf8()
+                             + "</html>");
     }
 
     void scriptStringCannotEndItsScript()
