@@ -5,6 +5,9 @@
 #include "sql.h"
 #include "tovik.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 /// The columns of PlanModel::daysStatement().
@@ -18,6 +21,20 @@ enum Column {
     Month, Fund, DayOfWeek, Work, PlanDeleted, GroupHoliday, GroupHolidaysAreWorkdays
 };
 // clang-format on
+
+/// The people whose days one statement reads. The driver holds the whole result of a statement, and the days of a
+/// month of a few thousand people would take more memory than the cells that they fill and the page together.
+constexpr int peoplePerRead = 250;
+
+/// The people's uids, in order and in ranges of at most peoplePerRead of them.
+std::vector<std::pair<uint, uint>> uidRanges(QList<uint> uids)
+{
+    std::sort(uids.begin(), uids.end());
+    std::vector<std::pair<uint, uint>> ranges;
+    for (int first = 0; first < uids.size(); first += peoplePerRead)
+        ranges.emplace_back(uids[first], uids[std::min(first + peoplePerRead, int(uids.size())) - 1]);
+    return ranges;
+}
 
 std::optional<int> optionalInt(const QVariant &value)
 {
@@ -141,9 +158,9 @@ QHash<uint, QSet<uint>> PlanModel::loadRequestDays(const DayBounds &bounds) cons
     return days;
 }
 
-/// The days of the people who pass the filters, in the shown range and in the period, each once: the day cells show
-/// them, and the person's sums add them up. The filters select the people by a join, as a list of their ids would
-/// leave the key of the days beyond a thousand of them.
+/// The days of the people who pass the filters and whose uids lie in a range, in the shown range and in the period,
+/// each once: the day cells show them, and the person's sums add them up. The filters select the people by a join, as
+/// a list of their ids would leave the key of the days beyond a thousand of them.
 QString PlanModel::daysStatement(bool byMonth) const
 {
     const QString branchFilter =
@@ -163,7 +180,7 @@ QString PlanModel::daysStatement(bool byMonth) const
         JOIN atten a ON a.uid = p.uid
         LEFT JOIN plan pl ON pl.uid = a.uid AND pl.day = a.date
         LEFT JOIN sections s ON s.secid = pl.secid
-        WHERE %2 AND %3 %4)")
+        WHERE %2 AND %3 %4 AND p.uid BETWEEN ? AND ?)")
         .arg(groupJoin(), peopleConditions(), range, branchFilter);
 }
 
@@ -184,30 +201,34 @@ void PlanModel::loadCells(bool byMonth, const DayBounds &bounds)
         return date >= dateFrom && date < dateTo;
     };
     QHash<uint, PlanSums> sums;
-    SqlResult row = Sql(db, "PlanModel::refresh() [days data]:")
-                        .forLargeResult()
-                        .exec(daysStatement(byMonth), bounds.first(), bounds.last());
-    while (row.next()) {
-        const uint uid = row.value(Uid).toUInt();
-        // Somebody without a day in the period has no row.
-        if (!uidRows.contains(uid))
-            continue;
-        if (inPeriod(row))
-            sums[uid].add(summedDay(row), groupOf(row));
+    const Sql days = Sql(db, "PlanModel::refresh() [days data]:").forLargeResult();
+    const QString statement = daysStatement(byMonth);
+    for (const auto &[firstUid, lastUid] : uidRanges(uidRows.uniqueKeys())) {
+        SqlResult row = days.exec(statement, bounds.first(), bounds.last(), firstUid, lastUid);
+        if (!row)
+            break;
+        while (row.next()) {
+            const uint uid = row.value(Uid).toUInt();
+            // Somebody without a day in the period has no row.
+            if (!uidRows.contains(uid))
+                continue;
+            if (inPeriod(row))
+                sums[uid].add(summedDay(row), groupOf(row));
 
-        DayInfo day = readDay(row, today);
-        const int position = bounds.indexOf(day.date);
-        if (position < 0 || position >= dayCount)
-            continue;
-        day.hasRequest = requestDays.value(day.uid).contains(day.date);
-        if (const QVariant fund = row.value(PlanFund); !fund.isNull() && !row.value(PlanDeleted).toBool()) {
-            readPlan(day, row, bounds[position + 1] - day.date);
-            if (fund.toUInt() == 0)
-                markPlannedDayOff(day);
-            daySummary[position] += fund.toUInt();
+            DayInfo day = readDay(row, today);
+            const int position = bounds.indexOf(day.date);
+            if (position < 0 || position >= dayCount)
+                continue;
+            day.hasRequest = requestDays.value(day.uid).contains(day.date);
+            if (const QVariant fund = row.value(PlanFund); !fund.isNull() && !row.value(PlanDeleted).toBool()) {
+                readPlan(day, row, bounds[position + 1] - day.date);
+                if (fund.toUInt() == 0)
+                    markPlannedDayOff(day);
+                daySummary[position] += fund.toUInt();
+            }
+            for (auto [it, end] = uidRows.equal_range(day.uid); it != end; ++it)
+                cells[*it][position] = day;
         }
-        for (auto [it, end] = uidRows.equal_range(day.uid); it != end; ++it)
-            cells[*it][position] = day;
     }
     for (auto person = sums.cbegin(); person != sums.cend(); ++person) {
         for (auto [it, end] = uidRows.equal_range(person.key()); it != end; ++it)
