@@ -235,13 +235,13 @@ std::optional<Message> WebWorker::brokenOrderLimit(uint orderableId, uint quanti
 void WebWorker::clearAllOrdersFromForm(const QVariantMap &post)
 {
     for (const PostedItem &item : postedItems(post)) {
-        const QString supplier = dbGetSupplierName(item.id, tr("dodávateľa"));
-        qDebug() << "Deleting order item:" << item.id << "quantity:" << item.quantity << "supplier:" << supplier;
+        qDebug() << "Deleting order item:" << item.id << "quantity:" << item.quantity;
         const int result = dbAddUpdateDeleteOrder(int(item.id), 0);
         if (result == OrderResult::TooLate) {
-            return setMessage(
-                fillHtml(tr("Nie je možné zrušiť objednávku – čas pre \"<b>%1</b>\" už vypršal."), supplier),
-                Message::Error);
+            // Looked up only for the message, as the saving does.
+            return setMessage(fillHtml(tr("Nie je možné zrušiť objednávku – čas pre \"<b>%1</b>\" už vypršal."),
+                                       dbGetSupplierName(item.id, tr("dodávateľa"))),
+                              Message::Error);
         }
         if (result != OrderResult::Done)
             return setMessage(deletingFailed(), Message::Error);
