@@ -42,23 +42,18 @@ class TestBusyDatabase : public QObject
 
     TestDatabase db;
 
-    /// The site's statements that run or wait, and its connections: all but the test's and the lock's.
-    int siteStatements(const RowLock &lock) const
+    /// The site's connections, or with `busy` only those whose statement runs or waits: all but the test's and the
+    /// lock's.
+    int siteConnections(const RowLock &lock, bool busy = false) const
     {
         return db
-            .value("SELECT COUNT(*) FROM information_schema.processlist WHERE db = DATABASE() "
-                   "AND id NOT IN (CONNECTION_ID(), ?) AND command != 'Sleep'",
+            .value(QString("SELECT COUNT(*) FROM information_schema.processlist WHERE db = DATABASE() "
+                           "AND id NOT IN (CONNECTION_ID(), ?)%1")
+                       .arg(busy ? " AND command != 'Sleep'" : ""),
                    {lock.connectionId()})
             .toInt();
     }
-    int siteConnections(const RowLock &lock) const
-    {
-        return db
-            .value("SELECT COUNT(*) FROM information_schema.processlist WHERE db = DATABASE() "
-                   "AND id NOT IN (CONNECTION_ID(), ?)",
-                   {lock.connectionId()})
-            .toInt();
-    }
+    int siteStatements(const RowLock &lock) const { return siteConnections(lock, true); }
 
 private slots:
     void initTestCase() { db.loadDemo(); }
