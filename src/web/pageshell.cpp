@@ -30,6 +30,31 @@ QString errorText(int code)
     }
 }
 
+/// The page in one buffer of UTF-8 of its exact size: its large body is neither copied behind the messages, nor into
+/// the whole page in UTF-16, nor into a buffer of the largest size that UTF-8 may take. A body written as UTF-8 already
+/// gets the rest of the page around it, in its own buffer.
+QByteArray writePage(const QByteArray &head, const QString &text, const std::map<QString, Html> &values,
+                     const Markup &messages, const Markup &body, QByteArray written)
+{
+    int bodyAt = -1;
+    const QVector<QStringView> pieces = filledPieces(text, [&](const QString &token, auto &pieces) {
+        if (token == "main-content") {
+            pieces << messages.toString();
+            bodyAt = pieces.size();
+            pieces << body.toString();
+            return true;
+        }
+        const auto value = values.find(token);
+        if (value == values.end())
+            return false;
+        pieces += value->second.markup().toString();
+        return true;
+    });
+    if (written.isEmpty() || bodyAt < 0)
+        return Utf8::joined(head, pieces);
+    return Utf8::around(head, pieces.mid(0, bodyAt), std::move(written), pieces.mid(bodyAt + 1));
+}
+
 } // namespace
 
 QByteArray WebWorker::responseHead(int code, const QString &phrase) const
@@ -77,27 +102,8 @@ QByteArray WebWorker::renderPage(const quint16 &code, const QString &phrase)
     const Markup body = written.isEmpty() ? pageData.value(PagePart::Body, htmlDefaultPage()) : Markup();
     pageData.clear();
 
-    // The page goes into one buffer of UTF-8 of its exact size: its large body is neither copied behind the messages,
-    // nor into the whole page in UTF-16, nor into a buffer of the largest size that UTF-8 may take. A body written
-    // as UTF-8 already gets the rest of the page around it, in its own buffer.
-    const QString text = tplTextFileContent("page.html");
-    int bodyAt = -1;
-    const QVector<QStringView> pieces = filledPieces(text, [&](const QString &token, auto &pieces) {
-        if (token == "main-content") {
-            pieces << messages.toString();
-            bodyAt = pieces.size();
-            pieces << body.toString();
-            return true;
-        }
-        const auto value = values.find(token);
-        if (value == values.end())
-            return false;
-        pieces += value->second.markup().toString();
-        return true;
-    });
-    if (written.isEmpty() || bodyAt < 0)
-        return Utf8::joined(responseHead(code, reason), pieces);
-    return Utf8::around(responseHead(code, reason), pieces.mid(0, bodyAt), std::move(written), pieces.mid(bodyAt + 1));
+    return writePage(responseHead(code, reason), tplTextFileContent("page.html"), values, messages, body,
+                     std::move(written));
 }
 
 QByteArray WebWorker::renderErrorPage(const quint16 &code, const QString &phrase)
