@@ -59,6 +59,12 @@ void PlanModel::refresh()
     endResetModel();
 }
 
+void PlanModel::releaseCells(int row)
+{
+    if (row >= 0 && row < cells.size())
+        cells[row] = {};
+}
+
 void PlanModel::settlePeriod()
 {
     if (month == 0) {

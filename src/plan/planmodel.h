@@ -90,6 +90,9 @@ public:
     int getFundCols() const { return fundShortcuts.size(); }
     /// The planned time of all people together, for each shown day.
     QVector<uint> getDaySummary() const { return daySummary; }
+    /// Lets go of a row's day cells, which then read as empty: the page writes a large grid row by row, and gives back
+    /// the memory of what it has written.
+    void releaseCells(int row);
 
     // planmodelcells.cpp
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

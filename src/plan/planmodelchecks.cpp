@@ -75,6 +75,9 @@ void PlanModel::checkRow(QVector<DayInfo> &days) const
     const int maxRun = qMax(0, TOVIK::daysPerWeek - planCheckRecreation);
     const int minPause = planCheckMinPause * TOVIK::secondsPerHour;
 
+    // Shared by the days, rather than a copy in each.
+    const QString lackOfRest = tr("Nedodržaný odpočinok");
+    const QString lackOfPause = tr("Nedodržaná prestávka medzi zmenami");
     WorkRun run(planCheckRecreation);
     qint64 lastEnd = 0;
     for (DayInfo &day : days) {
@@ -87,7 +90,7 @@ void PlanModel::checkRow(QVector<DayInfo> &days) const
         day.planError = day.date >= dateFrom && (lacksRest || lacksPause);
         day.planErrorText.clear();
         if (day.planError)
-            day.planErrorText = lacksRest ? tr("Nedodržaný odpočinok") : tr("Nedodržaná prestávka medzi zmenami");
+            day.planErrorText = lacksRest ? lackOfRest : lackOfPause;
         lastEnd = qint64(day.date) + (planCheckFlexiTime != 0 ? day.workEnd : day.fixedLeave);
     }
 }

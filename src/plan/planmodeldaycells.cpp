@@ -48,7 +48,9 @@ QVariant remarkOn(const DayInfo &day)
 
 QVariant PlanModel::dayData(int row, int day, int role, const QVariant &base) const
 {
-    const DayInfo &cell = cells[row][day];
+    static const DayInfo released;
+    const QVector<DayInfo> &days = cells[row];
+    const DayInfo &cell = day < days.size() ? days[day] : released;
     if (role == Qt::BackgroundRole)
         return dayBackground(cell, row % 2 == 0, base);
     if (cell.date == 0)

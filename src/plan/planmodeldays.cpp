@@ -80,15 +80,26 @@ bool isIgnored(const QString &shortcut)
     return ignored.contains(shortcut);
 }
 
+/// The days repeat a few texts, which they share rather than each holding a copy: the cells of a large grid then lie
+/// in their rows' blocks alone.
+class SharedTexts
+{
+public:
+    QString operator()(const QString &text) { return *texts.insert(text); }
+
+private:
+    QSet<QString> texts;
+};
+
 /// Only a finished day that reaches its fund is named after its interruption.
-void readInterruption(DayInfo &day, const SqlResult &row)
+void readInterruption(DayInfo &day, const SqlResult &row, SharedTexts &shared)
 {
     if (day.isUnfinished() || day.negativeDiff || row.value(Total).toInt() == 0)
         return;
     const QString inters = row.value(Inters).toString();
     if (const QString shortcut = TOVIK::shortcutFromInters(inters); !isIgnored(shortcut)) {
-        day.interShortcut = shortcut;
-        day.firstInter = TOVIK::firstInterruption(inters);
+        day.interShortcut = shared(shortcut);
+        day.firstInter = shared(TOVIK::firstInterruption(inters));
     }
 }
 
@@ -113,7 +124,7 @@ void markPlannedDayOff(DayInfo &day)
 }
 
 /// All that the row says without its plan.
-DayInfo readDay(const SqlResult &row, uint today)
+DayInfo readDay(const SqlResult &row, uint today, SharedTexts &shared)
 {
     DayInfo day;
     day.date = row.value(Date).toUInt();
@@ -128,8 +139,8 @@ DayInfo readDay(const SqlResult &row, uint today)
     day.locked = row.value(Lock).toBool();
     day.regState = row.value(RegState).toBool();
     if (day.regState)
-        day.regStateText = row.value(RegStateText).toString();
-    readInterruption(day, row);
+        day.regStateText = shared(row.value(RegStateText).toString());
+    readInterruption(day, row, shared);
     return day;
 }
 
@@ -187,7 +198,11 @@ QString PlanModel::daysStatement(bool byMonth) const
 void PlanModel::loadCells(bool byMonth, const DayBounds &bounds)
 {
     const int dayCount = bounds.size() - 1;
-    cells.fill(QVector<DayInfo>(dayCount), rowCount());
+    // Each row's days in a block of its own, and the blocks in the order of the rows, which is the order in which the
+    // page writes them and lets them go (releaseCells).
+    cells = QVector<QVector<DayInfo>>(rowCount());
+    for (QVector<DayInfo> &days : cells)
+        days.resize(dayCount);
     rowSums.fill({}, rowCount());
     daySummary.fill(0, dayCount);
     if (uidRows.isEmpty())
@@ -201,6 +216,7 @@ void PlanModel::loadCells(bool byMonth, const DayBounds &bounds)
         return date >= dateFrom && date < dateTo;
     };
     QHash<uint, PlanSums> sums;
+    SharedTexts shared;
     const Sql days = Sql(db, "PlanModel::refresh() [days data]:").forLargeResult();
     const QString statement = daysStatement(byMonth);
     for (const auto &[firstUid, lastUid] : uidRanges(uidRows.uniqueKeys())) {
@@ -215,7 +231,7 @@ void PlanModel::loadCells(bool byMonth, const DayBounds &bounds)
             if (inPeriod(row))
                 sums[uid].add(summedDay(row), groupOf(row));
 
-            DayInfo day = readDay(row, today);
+            DayInfo day = readDay(row, today, shared);
             const int position = bounds.indexOf(day.date);
             if (position < 0 || position >= dayCount)
                 continue;

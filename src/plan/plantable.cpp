@@ -1,5 +1,6 @@
 #include "plantable.h"
 
+#include "freedmemory.h"
 #include "planmodel.h"
 #include "utf8text.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 /// Bytes of the markup, with a share of the icons.
 constexpr int usualCellLength = 160;
+/// The rows whose cells are given back at once: those of a month take about a megabyte.
+constexpr int rowsPerReturn = 256;
 
 QVector<int> shownColumns(const PlanModel &model, bool showGroup)
 {
@@ -45,7 +48,7 @@ QString classesOf(const QModelIndex &cell)
 class TableWriter
 {
 public:
-    TableWriter(const PlanModel &model, bool showGroup)
+    TableWriter(PlanModel &model, bool showGroup)
         : model(model)
         , columns(shownColumns(model, showGroup))
     {}
@@ -64,6 +67,9 @@ public:
             for (const int column : columns)
                 add(isDay(column) ? dayCell(model.index(row, column)) : personCell(model.index(row, column)));
             add("</tr>\n"_html);
+            model.releaseCells(row);
+            if ((row + 1) % rowsPerReturn == 0)
+                returnFreedMemory();
         }
         add("</tbody></table>\n"_html);
     }
@@ -143,7 +149,7 @@ private:
         return icon + text;
     }
 
-    const PlanModel &model;
+    PlanModel &model;
     const QVector<int> columns;
     QHash<QPair<QRgb, QRgb>, Markup> styles;
     QHash<qint64, Markup> icons;
@@ -151,7 +157,7 @@ private:
 
 } // namespace
 
-void appendPlanTable(QByteArray &bytes, const PlanModel &model, bool showGroup)
+void appendPlanTable(QByteArray &bytes, PlanModel &model, bool showGroup)
 {
     TableWriter(model, showGroup).appendTo(bytes);
 }

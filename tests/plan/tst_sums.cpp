@@ -1,9 +1,13 @@
 #include "../bench/firm.h"
 #include "planfixture.h"
 #include "planmodel.h"
+#include "plantable.h"
+#include "response.h"
 #include "tovik.h"
 
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -75,25 +79,31 @@ QMap<uint, QString> referenceSums(const TestDatabase &db, const Settings &settin
     return sums;
 }
 
+std::unique_ptr<PlanModel> refreshedGrid(const TestDatabase &db, const Settings &settings)
+{
+    auto model = std::make_unique<PlanModel>();
+    model->setDB(db.connection());
+    const QDate first = QDate(int(settings.month / 100), int(settings.month % 100), 1);
+    if (settings.byMonth) {
+        model->setMonth(settings.month);
+    } else {
+        model->dateFrom = uint(TOVIK::midnightFromDate(first));
+        model->dateTo = uint(TOVIK::midnightFromDate(first.addMonths(1)));
+    }
+    model->setGroupID(settings.groupID);
+    model->setUseGroupsPlan(settings.groupsPlan);
+    model->setRestrictedAid(settings.restrictedAid);
+    model->setFilterDepart(settings.depart);
+    model->setRequestsEnabled(true);
+    model->refresh();
+    return model;
+}
+
 /// The sums of each person in the grid; a person's rows must agree.
 QMap<uint, QString> gridSums(const TestDatabase &db, const Settings &settings)
 {
-    PlanModel model;
-    model.setDB(db.connection());
-    const QDate first = QDate(int(settings.month / 100), int(settings.month % 100), 1);
-    if (settings.byMonth) {
-        model.setMonth(settings.month);
-    } else {
-        model.dateFrom = uint(TOVIK::midnightFromDate(first));
-        model.dateTo = uint(TOVIK::midnightFromDate(first.addMonths(1)));
-    }
-    model.setGroupID(settings.groupID);
-    model.setUseGroupsPlan(settings.groupsPlan);
-    model.setRestrictedAid(settings.restrictedAid);
-    model.setFilterDepart(settings.depart);
-    model.setRequestsEnabled(true);
-    model.refresh();
-
+    const std::unique_ptr<PlanModel> grid = refreshedGrid(db, settings);
+    const PlanModel &model = *grid;
     QMap<uint, QString> sums;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList numbers;
@@ -115,12 +125,24 @@ QMap<uint, QString> gridSums(const TestDatabase &db, const Settings &settings)
 Q_DECLARE_METATYPE(Settings)
 
 /// The grid adds up each person's days itself. Its sums must be those of the statement that did it before, to the
-/// second, on every kind of day that the statement treats apart.
+/// second, on every kind of day that the statement treats apart. And a grid as large as the benchmark's is written
+/// whole, though it lets go of its cells as it writes.
 class TestPlanSums : public QObject
 {
     Q_OBJECT
 
     TestDatabase db;
+    std::unique_ptr<const Firm> firm;
+
+    /// Filled once, for the tests that need it.
+    const Firm &benchFirm()
+    {
+        if (!firm)
+            firm = std::make_unique<const Firm>(benchPeople);
+        return *firm;
+    }
+
+    uint lastMonth() { return benchFirm().db.value("SELECT PERIOD_ADD(MAX(month), -1) FROM atten").toUInt(); }
 
     void addPerson(uint uid, uint gid, const QVariantMap &values = {})
     {
@@ -211,14 +233,48 @@ private slots:
 
     void addsUpTheBenchFirmAsTheStatementDid()
     {
-        const Firm firm(benchPeople);
-        const uint lastMonth = firm.db.value("SELECT PERIOD_ADD(MAX(month), -1) FROM atten").toUInt();
         for (const bool byMonth : {false, true}) {
-            const Settings settings{lastMonth, byMonth};
-            const QMap<uint, QString> expected = referenceSums(firm.db, settings);
-            QCOMPARE(expected.size(), firm.people);
-            QCOMPARE(gridSums(firm.db, settings), expected);
+            const Settings settings{lastMonth(), byMonth};
+            const QMap<uint, QString> expected = referenceSums(benchFirm().db, settings);
+            QCOMPARE(expected.size(), benchFirm().people);
+            QCOMPARE(gridSums(benchFirm().db, settings), expected);
         }
+    }
+
+    /// Each row shows its own days, read from a grid that has kept all of its cells, and no row's cells stay behind.
+    void writesEveryDayOfTheBenchFirmAndLetsItsCellsGo()
+    {
+        const Settings settings{lastMonth()};
+        const std::unique_ptr<PlanModel> kept = refreshedGrid(benchFirm().db, settings);
+        const std::unique_ptr<PlanModel> written = refreshedGrid(benchFirm().db, settings);
+        QByteArray table;
+        appendPlanTable(table, *written, true);
+
+        QStringList expected;
+        for (int row = 0; row < kept->rowCount(); ++row) {
+            QString days = kept->index(row, PlanModel::PM_COL_UID).data().toString() + ':';
+            for (int column = kept->getFirstDayCol(); column < kept->columnCount(); ++column)
+                days += ' ' + kept->index(row, column).data(PlanModel::DateRole).toString() + '='
+                        + Markup::escaped(kept->index(row, column).data().toString()).toString();
+            expected += days;
+        }
+        QStringList shown;
+        Response page;
+        page.body = table;
+        const QRegularExpression day("<td id=\"(\\d*)\" style=\"[^\"]*\" class=\"[^\"]*\">(?:<img [^>]*> )?(.*?)</td>");
+        for (const QString &row : page.captures("(?s)<tr id=\"(\\d+\".*?)</tr>")) {
+            QString days = row.section('"', 0, 0) + ':';
+            for (auto cell = day.globalMatch(row); cell.hasNext();) {
+                const QRegularExpressionMatch match = cell.next();
+                days += ' ' + match.captured(1) + '=' + match.captured(2);
+            }
+            shown += days;
+        }
+        QCOMPARE(shown.size(), benchFirm().people);
+        QCOMPARE(shown, expected);
+
+        for (int row = 0; row < written->rowCount(); ++row)
+            QCOMPARE(written->getDayInfo(written->index(row, written->getFirstDayCol())).date, 0u);
     }
 };
 
