@@ -5,6 +5,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QMutex>
+
+#include <memory>
 
 namespace {
 
@@ -77,14 +80,17 @@ Lines accountLines(const MonthOverview &overview, const QVariantMap &person)
             {WebWorker::tr("Celkom"), hoursAndMinutes(person["wta"].toLongLong())}};
 }
 
-/// The compiled-in template, read once on each worker's thread: a card adds its rows to a copy. One that cannot be
-/// read is read again for the next card, and logged again.
-const QDomDocument &cardTemplate()
+/// A copy of the compiled-in template, to add the card's rows to. The template is read once for all workers, where one
+/// of each worker's own took a megabyte of each; and as a document is for one thread at a time, the copy is made under
+/// a lock. One that cannot be read is read again for the next card, and logged again.
+std::unique_ptr<QtrptXml> cardEditor()
 {
-    static thread_local QDomDocument loaded;
+    static QMutex lock;
+    static QDomDocument loaded;
+    const QMutexLocker locked(&lock);
     if (loaded.documentElement().isNull())
         loaded = QtrptXml(":/reports/attencard.xml").document;
-    return loaded;
+    return std::make_unique<QtrptXml>(loaded);
 }
 
 void addRows(QtrptXml &editor, const QString &labelHeading, const QString &valueHeading, const Lines &rows)
@@ -106,14 +112,14 @@ void WebWorker::printAttenCard(const MonthOverview &overview)
     attenCardValues = headerValues(overview, personMap);
 
     const MonthOverview::Line bonus(tr("Príplatkový čas"), overview.time("bonus"));
-    QtrptXml editor(cardTemplate());
-    editor.SetActiveBand("MasterFooterBand", 1);
-    addRows(editor, "mfh_prerus", "mfh_celkom", attenCardInters);
-    addRows(editor, "mfh_odprac", "mfh_spolu", overview.workLines() << bonus);
-    addRows(editor, "mfh_readiness", "mfh_readinessValue",
+    const std::unique_ptr<QtrptXml> editor = cardEditor();
+    editor->SetActiveBand("MasterFooterBand", 1);
+    addRows(*editor, "mfh_prerus", "mfh_celkom", attenCardInters);
+    addRows(*editor, "mfh_odprac", "mfh_spolu", overview.workLines() << bonus);
+    addRows(*editor, "mfh_readiness", "mfh_readinessValue",
             cardShowsWta() ? accountLines(overview, personMap) : overview.standbyLines());
 
-    const QString path = publishAttenCard(editor.document);
+    const QString path = publishAttenCard(editor->document);
     if (path.isEmpty()) {
         setMessage(tr("Dochádzkovú kartu sa nepodarilo vytvoriť!"), Message::Error);
         return;
