@@ -64,13 +64,9 @@ void WebWorker::setPlanPage()
     model->setDB(database);
     model->setUseGroupsPlan(groupsPlanEnabled);
     model->setRequestsEnabled(true);
+    // The filter's groups and the toolbar's shifts too: a toolbar that could not read them would offer none.
     const SqlWatch watch;
     model->refresh();
-    if (watch.sawFailure()) {
-        setPageData(PagePart::Body, htmlDatabaseFailure());
-        return;
-    }
-
     if (mayEditPlan())
         appendPageDataStr(PagePart::Closure, htmlPlanEditTools());
     const Markup toolbar = htmlPlanToolbar();
@@ -79,6 +75,11 @@ void WebWorker::setPlanPage()
 <div class="row fadeIn animated">
 <div class="table-container">)",
         htmlPlanFilterForm(), toolbar);
+    if (watch.sawFailure()) {
+        setPageData(PagePart::Closure, Markup());
+        setPageData(PagePart::Body, htmlDatabaseFailure());
+        return;
+    }
     const Markup tail = fillHtml(R"(</div></div>
 <div class="row"><div>&nbsp;</div>%1</div>
 <div class="col-xs-12 text-right"><a href="%2/tovik/plan" class="btn btn-default btn-sm" title="%3">

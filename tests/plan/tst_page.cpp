@@ -122,6 +122,22 @@ private slots:
         QVERIFY(page.contains("name=\"shift\" required disabled"));
     }
 
+    /// The grid reads the groups and the interruptions itself, but only the toolbar reads the group's shifts: a toolbar
+    /// that could not would look like one of a group without shifts.
+    void failsWhenTheToolbarCannotReadTheShifts()
+    {
+        insertShift(site.db, 1, 1, hm(8), hm(16));
+        Visitor admin = site.supervisor();
+        QCOMPARE(offeredShifts(admin.post("/tovik/plan", {{"groupId", 1}})).size(), 1);
+
+        site.db.exec("RENAME TABLE shifts TO shifts_away");
+        const Response page = admin.get("/tovik/plan");
+        site.db.exec("RENAME TABLE shifts_away TO shifts");
+        QCOMPARE(page.status, 503);
+        QCOMPARE(page.messages(), QStringList{"danger: Nepodarilo sa načítať údaje z databázy!"});
+        QVERIFY(!page.contains("planToolbar") && !page.contains("planEntranceForm"));
+    }
+
     void offersTheShiftsOfEachWeekdayOfTheGroup()
     {
         insertShift(site.db, 1, 1, hm(8), hm(16), {{"flexi_entry", hm(6)}, {"flexi_leave", hm(18)}});
