@@ -51,22 +51,11 @@ void WebWorker::setPlanPage()
         return;
     }
 
-    const QDate first = chosenMonth();
-    trace(2, "WebWorker::setPlanPage() Date: %s", qUtf8Printable(first.toString()));
-
     // The grid of a large firm takes megabytes, which go straight into UTF-8; and its cells go with the model, before
-    // the page is put together around them.
-    auto model = std::make_unique<PlanModel>(this);
-    model->setRestrictedAid(curAdmin.aid);
-    model->dateFrom = uint(TOVIK::midnightFromDate(first));
-    model->dateTo = uint(TOVIK::midnightFromDate(first.addMonths(1)));
-    model->setGroupID(groupId);
-    model->setDB(database);
-    model->setUseGroupsPlan(groupsPlanEnabled);
-    model->setRequestsEnabled(true);
-    // The filter's groups and the toolbar's shifts too: a toolbar that could not read them would offer none.
+    // the page is put together around them. The filter's groups and the toolbar's shifts are watched too: a toolbar
+    // that could not read them would offer none.
     const SqlWatch watch;
-    model->refresh();
+    std::unique_ptr<PlanModel> model = refreshedPlanModel();
     if (mayEditPlan())
         appendPageDataStr(PagePart::Closure, htmlPlanEditTools());
     const Markup toolbar = htmlPlanToolbar();
@@ -93,6 +82,23 @@ void WebWorker::setPlanPage()
     model.reset();
     Utf8::append(body, tail.toString());
     setPageBody(std::move(body));
+}
+
+/// The grid of the chosen month and group, of the administrator's people.
+std::unique_ptr<PlanModel> WebWorker::refreshedPlanModel()
+{
+    const QDate first = chosenMonth();
+    trace(2, "WebWorker::setPlanPage() Date: %s", qUtf8Printable(first.toString()));
+    auto model = std::make_unique<PlanModel>(this);
+    model->setRestrictedAid(curAdmin.aid);
+    model->dateFrom = uint(TOVIK::midnightFromDate(first));
+    model->dateTo = uint(TOVIK::midnightFromDate(first.addMonths(1)));
+    model->setGroupID(groupId);
+    model->setDB(database);
+    model->setUseGroupsPlan(groupsPlanEnabled);
+    model->setRequestsEnabled(true);
+    model->refresh();
+    return model;
 }
 
 Markup WebWorker::htmlPlanFilterForm()

@@ -19,6 +19,7 @@
 #include <optional>
 
 class ComboModelPeople;
+class PlanModel;
 class PlanSelection;
 class PresentPeopleModel;
 class QColor;
@@ -463,6 +464,7 @@ public:
     DirectAnswer routePlan(HttpRequest &request);
     /// The body of the plan page, the grid as UTF-8 or else the refusal as markup.
     void setPlanPage();
+    std::unique_ptr<PlanModel> refreshedPlanModel();
     Markup htmlPlanFilterForm();
     Markup htmlColorLegend(const QList<ColorInfo> &entries) const;
 
